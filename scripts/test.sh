@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test under a private X server with the dummy
+# Sets up, builds and runs every test, each under a private X server, with the dummy
 # audio driver: first the normal build, then the sanitized one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
 export SDL_AUDIODRIVER=dummy
-scripts/with-xvfb.sh ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$(nproc)"
