@@ -1,0 +1,41 @@
+#ifndef WORLD_WEAPON_H
+#define WORLD_WEAPON_H
+
+class Creature;
+class Sound;
+class Sprite;
+
+// Fires bullets from its owner's position along its heading, once per interval
+// while the owner attacks. Owned by its creature.
+class Weapon {
+public:
+    Weapon(int damage, int range, double fireInterval, int bulletSpeed, int angleOffset);
+    // A copy for a clone: fresh sprite copies, no owner, a full timer.
+    Weapon(Weapon const& other);
+    Weapon& operator=(const Weapon&) = delete;
+    ~Weapon();
+
+    // Takes effect only while the weapon has no owner.
+    void SetOwner(Creature* owner);
+    Creature* GetOwner();
+    void SetWeaponSprite(Sprite* sprite);
+    void SetBulletSprite(Sprite* sprite);
+    void SetWeaponSound(Sound* sound);
+    void UpdateWeaponSpritePosition(int x, int y, int angle);
+    void Update();
+    void Attack();
+
+private:
+    Creature* owner_;        // not owned: set once
+    int range_;
+    int damage_;
+    int bulletSpeed_;        // pixels per second
+    double fireInterval_;    // seconds between shots
+    double fireTimer_;       // seconds gathered since the last shot
+    Sprite* weaponSprite_;   // not owned: the muzzle sprite; may be null
+    Sprite* bulletSprite_;   // not owned: the template each bullet copies; may be null
+    Sound* weaponSound_;     // not owned: belongs to SoundCore; may be null
+    int angleOffset_;        // degrees added to the owner's heading
+};
+
+#endif // WORLD_WEAPON_H
