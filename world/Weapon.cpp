@@ -25,7 +25,8 @@ Weapon::Weapon(int damage, int range, double fireInterval, int bulletSpeed, int 
       weaponSprite_(nullptr),
       bulletSprite_(nullptr),
       weaponSound_(nullptr),
-      angleOffset_(angleOffset)
+      angleOffset_(angleOffset),
+      ownsSprites_(false)
 {
 }
 
@@ -41,7 +42,8 @@ Weapon::Weapon(Weapon const& other)
       weaponSprite_(nullptr),
       bulletSprite_(nullptr),
       weaponSound_(other.weaponSound_),
-      angleOffset_(other.angleOffset_)
+      angleOffset_(other.angleOffset_),
+      ownsSprites_(true)
 {
     if (other.bulletSprite_ != nullptr)
         bulletSprite_ = new Sprite(*other.bulletSprite_);
@@ -49,9 +51,17 @@ Weapon::Weapon(Weapon const& other)
         weaponSprite_ = new Sprite(*other.weaponSprite_);
 }
 
-// The sprite copies stay on their layer until GraphicCore's shutdown.
+// A copy made its own sprites, so it gives them up with itself; otherwise
+// every clone would leave two sprites on the play layer for the rest of the run.
+// The sprites given through the setters belong to whoever made them.
 Weapon::~Weapon()
 {
+    if (!ownsSprites_)
+        return;
+    if (bulletSprite_ != nullptr)
+        bulletSprite_->SetFreeMe();
+    if (weaponSprite_ != nullptr)
+        weaponSprite_->SetFreeMe();
 }
 
 void Weapon::SetOwner(Creature* owner)

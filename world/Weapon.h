@@ -32,10 +32,11 @@ private:
     int bulletSpeed_;        // pixels per second
     double fireInterval_;    // seconds between shots
     double fireTimer_;       // seconds gathered since the last shot
-    Sprite* weaponSprite_;   // not owned: the muzzle sprite; may be null
-    Sprite* bulletSprite_;   // not owned: the template each bullet copies; may be null
+    Sprite* weaponSprite_;   // the muzzle sprite; owned only by a copy; may be null
+    Sprite* bulletSprite_;   // the template each bullet copies; owned only by a copy; may be null
     Sound* weaponSound_;     // not owned: belongs to SoundCore; may be null
     int angleOffset_;        // degrees added to the owner's heading
+    bool ownsSprites_;       // a copy's sprites are its own: marked for freeing in ~Weapon()
 };
 
 #endif // WORLD_WEAPON_H
