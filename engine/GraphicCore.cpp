@@ -179,3 +179,8 @@ int GraphicCore::GetLayerCount()
 {
     return layerCount_;
 }
+
+std::vector<Sprite*> const& GraphicCore::GetLayer(int layer)
+{
+    return layers_[layer];
+}

@@ -33,6 +33,8 @@ public:
     SDL_Surface* GetScreen();
     int GetCurrentLayer();
     int GetLayerCount();
+    // The sprites of one layer in drawing order, for inspection.
+    std::vector<Sprite*> const& GetLayer(int layer);
 
 private:
     GraphicCore();

@@ -191,6 +191,11 @@ void Creature::SetHP(int hp)
     hp_ = hp;
 }
 
+int Creature::GetMaxHP()
+{
+    return maxHP_;
+}
+
 bool Creature::GetIsDead()
 {
     return isDead_;

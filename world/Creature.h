@@ -24,6 +24,7 @@ public:
 
     int GetHP();
     void SetHP(int hp);
+    int GetMaxHP();
     bool GetIsDead();
     void SetIsDead(bool isDead);
     bool GetIsAIEnabled();

@@ -1,0 +1,22 @@
+#ifndef TESTS_E2E_TOOL_H
+#define TESTS_E2E_TOOL_H
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace vostrel {
+
+struct ToolResult {
+    int exitCode;        // -1 when the tool did not finish in time
+    std::string output;  // its standard output
+};
+
+// Runs an X client tool (xdotool, xprop, xdpyinfo) against one display and
+// waits for it, killing it after the timeout.
+ToolResult RunTool(std::vector<std::string> const& argv, std::string const& display,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+}  // namespace vostrel
+
+#endif // TESTS_E2E_TOOL_H

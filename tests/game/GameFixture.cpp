@@ -1,0 +1,181 @@
+#include "tests/game/GameFixture.h"
+
+#include "engine/EventCore.h"
+#include "engine/GraphicCore.h"
+#include "game/Loading.h"
+#include "game/MenuPass.h"
+#include "game/Prototypes.h"
+#include "game/ScreenLayers.h"
+#include "game/Screens.h"
+#include "game/StartUp.h"
+#include "world/Creature.h"
+#include "world/LogicCore.h"
+#include "world/Placeable.h"
+#include "world/Player.h"
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_opengl.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The hero and the four creature prototypes, the nine scenery prototypes.
+const size_t CREATURE_PROTOTYPES = 5;
+const size_t PLACEABLE_PROTOTYPES = 9;
+// Mesa hands out small texture names and reuses freed ones.
+const GLuint HIGHEST_TEXTURE_NAME = 1 << 16;
+
+MainState game{};
+LoadingRecord loading;
+
+void LoadOnce()
+{
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    loading.log = vostrel::CaptureStdout([] {
+        StartUp(game, "Vostrel", "Hollum");
+        ShowLoadingFrame(game);
+        loading.ticksBeforePrototypes = SDL_GetTicks();
+        BuildPrototypes(game);
+        loading.ticksAfterPrototypes = SDL_GetTicks();
+        BuildScreens(game);
+        // Pressed while loading: it waits in the queue and ends the wait at once.
+        vostrel::PushKeyDown(SDLK_SPACE);
+        WaitOnLoadingScreen(game);
+        PrepareMenu(game);
+    });
+}
+
+Uint32 PushQueuedKey(Uint32, void* sym)
+{
+    vostrel::PushKeyDown(static_cast<int>(reinterpret_cast<intptr_t>(sym)));
+    return 0;  // once
+}
+
+} // namespace
+
+MainState& LoadedGame()
+{
+    LoadOnce();
+    return game;
+}
+
+LoadingRecord const& Loading()
+{
+    LoadOnce();
+    return loading;
+}
+
+std::vector<Sprite*> LayerSprites(int layer)
+{
+    return GraphicCore::GetInstance()->GetLayer(layer);
+}
+
+int LiveTextureCount()
+{
+    int count = 0;
+    for (GLuint name = 1; name < HIGHEST_TEXTURE_NAME; ++name) {
+        if (glIsTexture(name)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+int SecondHitPointValue(Creature* creature)
+{
+    return creature->GetMaxHP();
+}
+
+void PushKeyDownLater(int sym, Uint32 milliseconds)
+{
+    SDL_AddTimer(milliseconds, &PushQueuedKey, reinterpret_cast<void*>(static_cast<intptr_t>(sym)));
+}
+
+std::vector<Creature*> CreatureClones()
+{
+    std::vector<Creature*>& all = LogicCore::GetInstance()->GetCreatures();
+    return std::vector<Creature*>(all.begin() + CREATURE_PROTOTYPES, all.end());
+}
+
+std::vector<Placeable*> PlaceableClones()
+{
+    std::vector<Placeable*>& all = LogicCore::GetInstance()->GetPlaceables();
+    return std::vector<Placeable*>(all.begin() + PLACEABLE_PROTOTYPES, all.end());
+}
+
+Placeable* WaypointClone()
+{
+    return LogicCore::GetInstance()->GetPlaceables().back();
+}
+
+Creature* BossClone()
+{
+    return LogicCore::GetInstance()->GetCreatures()[CREATURE_PROTOTYPES];
+}
+
+void PutWaypointUnderHero()
+{
+    Player* hero = LoadedGame().hero;
+    WaypointClone()->SetPosition(hero->GetX(), hero->GetY());
+}
+
+Watchdog::Watchdog(int seconds, std::string const& what) : finished_(false)
+{
+    // Standard error as it is now: the guarded scope may capture it.
+    int errors = dup(2);
+    std::string message = "\nTimed out after " + std::to_string(seconds) + " s: " + what + "\n";
+    thread_ = std::thread([this, seconds, errors, message] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
+            ssize_t written = write(errors, message.data(), message.size());
+            std::_Exit(written > 0 ? 1 : 2);
+        }
+        close(errors);
+    });
+}
+
+Watchdog::~Watchdog()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        finished_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
+}
+
+vostrel::Image SaveScreenshot(std::string const& name)
+{
+    std::string folder = std::string(VOSTREL_BUILD_DIR) + "/screenshots";
+    mkdir(folder.c_str(), 0755);
+    vostrel::Image shot = vostrel::GrabWindow();
+    shot.SaveBmp(folder + "/" + name + ".bmp");
+    return shot;
+}
+
+void GameTest::SetUpTestSuite()
+{
+    LoadOnce();
+}
+
+void GameTest::SetUp()
+{
+    vostrel::DrainEvents();
+    ASSERT_FALSE(game_.eventCore->GetIsExitKeyPressed());
+    ASSERT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
+}
+
+std::string GameTest::MenuPassLogged()
+{
+    return vostrel::CaptureStdout([this] { MenuPass(game_); });
+}

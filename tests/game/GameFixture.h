@@ -1,0 +1,84 @@
+#ifndef TESTS_GAME_GAMEFIXTURE_H
+#define TESTS_GAME_GAMEFIXTURE_H
+
+#include "game/MainState.h"
+#include "tests/support/TestSupport.h"
+
+#include <SDL/SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class Creature;
+class Placeable;
+class Sprite;
+
+// What the one start-up of the test process showed.
+struct LoadingRecord {
+    std::string log;                   // standard output from the banner to the menu's values
+    Uint32 ticksBeforePrototypes;      // SDL's tick count around the prototypes' stretch
+    Uint32 ticksAfterPrototypes;
+};
+
+// The real start-up and loading, run once per process with the loading screen's
+// wait ended by a queued key, as a player's first key press would; the menu follows.
+MainState& LoadedGame();
+LoadingRecord const& Loading();
+
+// A layer's sprites in drawing order, marked ones included.
+std::vector<Sprite*> LayerSprites(int layer);
+// OpenGL textures alive now.
+int LiveTextureCount();
+// The value Creature keeps beside its hit points and nothing reads.
+int SecondHitPointValue(Creature* creature);
+
+// A key-down put on SDL's queue from SDL's timer thread after a while: for the
+// waits, whose caller drains the queue just before it blocks.
+void PushKeyDownLater(int sym, Uint32 milliseconds);
+
+// The current level's objects, as the registry lists them after its generation.
+std::vector<Creature*> CreatureClones();      // every creature made after the prototypes
+std::vector<Placeable*> PlaceableClones();    // every placeable made after the prototypes
+Placeable* WaypointClone();                    // made last by the generation
+Creature* BossClone();                         // made first by the deadland's generation
+// Puts the waypoint clone under the hero: the next pass ends the level.
+void PutWaypointUnderHero();
+
+// Ends the process, with a message, when the scope it guards does not end in time:
+// a wait that never returns fails its test instead of stalling the run.
+class Watchdog {
+public:
+    Watchdog(int seconds, std::string const& what);
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_;
+    std::thread thread_;
+};
+
+// Saves the window as VOSTREL_BUILD_DIR/screenshots/<name>.bmp and returns the picture.
+vostrel::Image SaveScreenshot(std::string const& name);
+
+// Scenarios on the loaded game: each starts in the menu with the exit flag clear
+// and SDL's queue empty.
+class GameTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+
+    // One menu pass with its standard output.
+    std::string MenuPassLogged();
+
+    MainState& game_ = LoadedGame();
+};
+
+#endif // TESTS_GAME_GAMEFIXTURE_H

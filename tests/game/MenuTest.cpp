@@ -1,0 +1,233 @@
+#include "engine/EventCore.h"
+#include "engine/GraphicCore.h"
+#include "engine/Keyboard.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "game/MenuFade.h"
+#include "game/MenuPass.h"
+#include "game/ScreenLayers.h"
+#include "tests/game/GameFixture.h"
+
+#include <SDL/SDL.h>
+
+#include <string>
+
+namespace {
+
+class MenuTest : public GameTest {
+protected:
+    void TearDown() override
+    {
+        // Leave the menu as a player would find it: nothing held, "Start" selected.
+        for (int key : {SDLK_UP, SDLK_DOWN, SDLK_RETURN}) {
+            game_.keyboard->SetKeyState(key, false);
+        }
+        game_.selectedItem = ITEM_START;
+    }
+
+    void Press(int key)
+    {
+        vostrel::PushKeyDown(key);
+        MenuPass(game_);
+    }
+    void Release(int key)
+    {
+        vostrel::PushKeyUp(key);
+        MenuPass(game_);
+    }
+};
+
+int Count(std::string const& text, std::string const& part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(MenuTest, LaysTheItemsOutBelowTheMiddleWithTheMarkerLeftOfTheSelectedOne)
+{
+    game_.selectedItem = ITEM_STORY;
+    MenuPass(game_);
+
+    int ys[ITEM_COUNT] = {340, 400, 460};
+    for (int i = 0; i < ITEM_COUNT; ++i) {
+        Sprite* item = game_.menuItems[i];
+        EXPECT_EQ(320 + item->GetWidth() / 2, item->GetX()) << "item " << i;
+        EXPECT_EQ(ys[i], item->GetY()) << "item " << i;
+        EXPECT_EQ(i == ITEM_STORY ? 1.0 : 0.8, item->GetScale()) << "item " << i;
+    }
+    EXPECT_EQ(320 - game_.marker->GetWidth(), game_.marker->GetX());
+    EXPECT_EQ(390.0, game_.marker->GetY());
+    EXPECT_EQ(1.0, game_.marker->GetScale());
+    EXPECT_EQ(320.0, game_.menuSplash->GetX());
+    EXPECT_EQ(240.0, game_.menuSplash->GetY());
+}
+
+TEST_F(MenuTest, ShowsTheMenuOverTheSplash)
+{
+    MenuPass(game_);
+    MenuPass(game_);
+    vostrel::Image shot = SaveScreenshot("menu");
+    // "Start", at full size, begins at the middle of the screen in green.
+    bool green = false;
+    for (int x = 320; x < 420 && !green; ++x) {
+        for (int y = 320; y < 360 && !green; ++y) {
+            vostrel::Rgb p = shot.Pixel(x, y);
+            green = p.g > 200 && p.r < 60 && p.b < 60;
+        }
+    }
+    EXPECT_TRUE(green) << "no green text where \"Start\" stands";
+}
+
+TEST_F(MenuTest, WrapsTheSelectionAroundAtBothEnds)
+{
+    Press(SDLK_UP);
+    EXPECT_EQ(ITEM_EXIT, game_.selectedItem);
+    Release(SDLK_UP);
+    Press(SDLK_DOWN);
+    EXPECT_EQ(ITEM_START, game_.selectedItem);
+    Release(SDLK_DOWN);
+    Press(SDLK_DOWN);
+    EXPECT_EQ(ITEM_STORY, game_.selectedItem);
+}
+
+TEST_F(MenuTest, ActsOncePerPressHoweverLongTheKeyIsHeld)
+{
+    Press(SDLK_DOWN);
+    for (int pass = 0; pass < 5; ++pass) {
+        MenuPass(game_);
+    }
+    EXPECT_EQ(ITEM_STORY, game_.selectedItem);
+    EXPECT_FALSE(game_.keyboard->GetIsDown(SDLK_DOWN));
+    Release(SDLK_DOWN);
+    Press(SDLK_DOWN);
+    EXPECT_EQ(ITEM_EXIT, game_.selectedItem);
+}
+
+TEST_F(MenuTest, UpAndDownInOnePassCancelOut)
+{
+    vostrel::PushKeyDown(SDLK_UP);
+    vostrel::PushKeyDown(SDLK_DOWN);
+    MenuPass(game_);
+    EXPECT_EQ(ITEM_START, game_.selectedItem);
+}
+
+TEST_F(MenuTest, APassWithoutReturnChoosesNothing)
+{
+    std::string log = MenuPassLogged();
+    EXPECT_EQ(std::string::npos, log.find("Entered the story dialog"));
+    EXPECT_EQ(std::string::npos, log.find("Go!"));
+    EXPECT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
+    EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed());
+}
+
+TEST_F(MenuTest, ShowsTheStoryUntilAKeyAndTheKeyThatLeavesItChoosesNothing)
+{
+    game_.selectedItem = ITEM_STORY;
+    vostrel::PushKeyDown(SDLK_RETURN);
+    // Pressed during the fade-out: it ends the story screen as soon as its wait begins.
+    PushKeyDownLater(SDLK_RETURN, 300);
+    std::string log = MenuPassLogged();
+    vostrel::Image shot = SaveScreenshot("story");
+
+    EXPECT_EQ(1, Count(log, "Entered the story dialog\n"));
+    EXPECT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
+    EXPECT_EQ(ITEM_STORY, game_.selectedItem);
+    EXPECT_FALSE(game_.keyboard->GetIsDown(SDLK_RETURN));
+    EXPECT_EQ(0, Count(MenuPassLogged(), "Entered the story dialog\n"));
+
+    int lineHeight = game_.storyLines[0]->GetHeight();
+    int rows[STORY_LINE_COUNT] = {1, 2, 3, 4, 5, 7};
+    for (int i = 0; i < STORY_LINE_COUNT; ++i) {
+        Sprite* line = game_.storyLines[i];
+        EXPECT_EQ(line->GetWidth() / 2, line->GetX()) << "line " << i + 1;
+        EXPECT_EQ(rows[i] * lineHeight, line->GetY()) << "line " << i + 1;
+    }
+    // The first line's green text starts at the left edge, in its row.
+    bool green = false;
+    for (int x = 0; x < 20 && !green; ++x) {
+        for (int y = lineHeight / 2; y < lineHeight * 3 / 2 && !green; ++y) {
+            vostrel::Rgb p = shot.Pixel(x, y);
+            green = p.g > 200 && p.r < 60 && p.b < 60;
+        }
+    }
+    EXPECT_TRUE(green) << "the first story line is not at the left edge";
+}
+
+TEST_F(MenuTest, EscapeOnTheStoryScreenOnlyLeavesIt)
+{
+    game_.selectedItem = ITEM_STORY;
+    vostrel::PushKeyDown(SDLK_RETURN);
+    PushKeyDownLater(SDLK_ESCAPE, 300);
+    MenuPass(game_);
+    EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed());
+    EXPECT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
+}
+
+TEST_F(MenuTest, RestoresTheMenuAfterAFade)
+{
+    FadeOutMenu(game_);
+    EXPECT_LE(game_.menuSplash->GetAlphaLevel(), 0.0f);
+    EXPECT_LE(game_.menuItems[ITEM_START]->GetAlphaLevel(), 0.0f);
+    RestoreMenu(game_);
+    for (Sprite* sprite : {game_.menuSplash, game_.menuItems[0], game_.menuItems[1], game_.menuItems[2],
+                           game_.marker}) {
+        EXPECT_EQ(1.0f, sprite->GetAlphaLevel());
+    }
+    // Restored sprites no longer fade: a frame leaves them opaque.
+    MenuPass(game_);
+    EXPECT_EQ(1.0f, game_.menuSplash->GetAlphaLevel());
+    EXPECT_EQ(1.0f, game_.marker->GetAlphaLevel());
+}
+
+TEST_F(MenuTest, FadesOutEvenWhenTheSplashCannotFade)
+{
+    Sprite* splash = game_.menuSplash;
+    // A splash whose picture did not load draws nothing and keeps its alpha.
+    Sprite* unloaded = new Sprite(new Texture("no-such-splash.bmp", 255, 255, 255), -1.0, 3.0, true, false, 1.0f);
+    game_.menuSplash = unloaded;
+    {
+        Watchdog watchdog(20, "the fade-out without a splash never ended");
+        vostrel::Capture([this] { FadeOutMenu(game_); });
+    }
+    float itemAlpha = game_.menuItems[ITEM_START]->GetAlphaLevel();
+    RestoreMenu(game_);
+    game_.menuSplash = splash;
+    unloaded->SetFreeMe();
+
+    EXPECT_EQ(1.0f, unloaded->GetAlphaLevel());
+    EXPECT_LE(itemAlpha, 0.0f) << "the items faded for the fade's second";
+}
+
+TEST_F(MenuTest, EscapeEndsTheMenuLoopAfterItsPassWithoutAFade)
+{
+    vostrel::PushKeyDown(SDLK_ESCAPE);
+    std::string log = MenuPassLogged();
+    bool flag = game_.eventCore->GetIsExitKeyPressed();
+    RunMenuLoop(game_);  // tests the flag first: no pass
+    game_.eventCore->SetIsExitKeyPressed(false);
+    game_.keyboard->SetKeyState(SDLK_ESCAPE, false);
+
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(std::string::npos, log.find("Quiting.."));
+    EXPECT_EQ(1.0f, game_.menuSplash->GetAlphaLevel());
+}
+
+TEST_F(MenuTest, ReturnOnStoryInThePassThatSeesEscapeStillShowsTheStory)
+{
+    game_.selectedItem = ITEM_STORY;
+    vostrel::PushKeyDown(SDLK_RETURN);
+    vostrel::PushKeyDown(SDLK_ESCAPE);
+    PushKeyDownLater(SDLK_SPACE, 300);
+    std::string log = MenuPassLogged();
+    bool flag = game_.eventCore->GetIsExitKeyPressed();
+    game_.eventCore->SetIsExitKeyPressed(false);
+    game_.keyboard->SetKeyState(SDLK_ESCAPE, false);
+
+    EXPECT_EQ(1, Count(log, "Entered the story dialog\n"));
+    EXPECT_TRUE(flag);
+}

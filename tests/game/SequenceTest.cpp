@@ -1,0 +1,362 @@
+#include "engine/EventCore.h"
+#include "engine/GraphicCore.h"
+#include "engine/Keyboard.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "game/Levels.h"
+#include "game/LevelChange.h"
+#include "game/Makers.h"
+#include "game/MenuChoices.h"
+#include "game/NewGame.h"
+#include "game/PlayPass.h"
+#include "game/ScreenLayers.h"
+#include "tests/game/GameFixture.h"
+#include "world/Animation.h"
+#include "world/Bullet.h"
+#include "world/Creature.h"
+#include "world/LogicCore.h"
+#include "world/Map.h"
+#include "world/Placeable.h"
+#include "world/Player.h"
+
+#include <SDL/SDL.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const vostrel::Rgb ORANGE = {241, 112, 0};
+const vostrel::Rgb TEXT_GREEN = {1, 255, 2};
+
+int Count(std::string const& text, std::string const& part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// The smallest rectangle holding every pixel of one colour.
+struct Box {
+    int left = 1 << 20;
+    int top = 1 << 20;
+    int right = -1;
+    int bottom = -1;
+    bool Empty() const { return right < 0; }
+};
+
+Box Find(vostrel::Image const& image, vostrel::Rgb colour)
+{
+    Box box;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (image.Pixel(x, y) == colour) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+            }
+        }
+    }
+    return box;
+}
+
+class SequenceTest : public GameTest {
+protected:
+    // From the menu into the first frame of a new game, as the "Start" item does.
+    std::string BeginGame()
+    {
+        return vostrel::CaptureStdout([this] {
+            Start(game_);
+            NewGame(game_);
+        });
+    }
+    // From the grassland straight to the level after it, as its waypoint does.
+    std::string SkipLevel()
+    {
+        PutWaypointUnderHero();
+        return vostrel::CaptureStdout([this] { PlayPass(game_); });
+    }
+    std::string Passes(int count)
+    {
+        return vostrel::CaptureStdout([this, count] {
+            for (int i = 0; i < count; ++i) {
+                PlayPass(game_);
+            }
+        });
+    }
+    // Escape during play, then whatever the play loop's end leads to.
+    std::string EndGame()
+    {
+        vostrel::PushKeyDown(SDLK_ESCAPE);
+        return vostrel::CaptureStdout([this] {
+            RunPlayLoop(game_);
+            LeavePlay(game_);
+        });
+    }
+    // A motionless shot that hits the hero in the next world step.
+    void ShootHero(int damage)
+    {
+        Player* hero = game_.hero;
+        Creature* shooter = game_.otus;
+        int x = static_cast<int>(hero->GetX() - shooter->GetHeight() / 2);
+        new Bullet(x, static_cast<int>(hero->GetY()), 0, 0.0, nullptr, damage, 100, shooter, false, nullptr);
+    }
+    // Reaches the deadland the quick way: the level change from the snowland.
+    void SkipToDeadland()
+    {
+        game_.levelIndex = 1;
+        vostrel::CaptureStdout([this] { LevelChange(game_); });
+    }
+    void TearDown() override { game_.keyboard->SetKeyState(SDLK_ESCAPE, false); }
+
+    // The sprites of the play layer that are still to be drawn, in drawing order.
+    static std::vector<Sprite*> Drawn()
+    {
+        std::vector<Sprite*> drawn;
+        for (Sprite* sprite : LayerSprites(LAYER_GAME)) {
+            if (!sprite->GetFreeMe()) {
+                drawn.push_back(sprite);
+            }
+        }
+        return drawn;
+    }
+
+    // Once a level is set up the hero's two sprites and then the hearts are drawn last.
+    void ExpectHeroAndHeartsOnTop(int hearts)
+    {
+        std::vector<Sprite*> drawn = Drawn();
+        ASSERT_GE(drawn.size(), static_cast<size_t>(hearts + 2));
+        size_t first = drawn.size() - hearts;
+        for (int i = 0; i < hearts; ++i) {
+            EXPECT_EQ(608 - 32 * i, drawn[first + i]->GetX()) << "heart " << i;
+            EXPECT_EQ(16, drawn[first + i]->GetY()) << "heart " << i;
+        }
+        Animation* animation = game_.hero->GetAnimation();
+        EXPECT_EQ(animation->GetSprite(ANIMATION_MOVING), drawn[first - 2]);
+        EXPECT_EQ(animation->GetSprite(ANIMATION_STANDING), drawn[first - 1]);
+    }
+
+    void ExpectTitleCard(char const* title)
+    {
+        vostrel::Image shot = vostrel::GrabWindow();
+        Texture text(game_.font16, title, SOLID, COLOR_ORANGE, 255, 255, 255);
+        Box box = Find(shot, ORANGE);
+        ASSERT_FALSE(box.Empty()) << "no title card on the screen";
+        // The text sits in the top-left corner of its padded texture, centred on (213, 160).
+        EXPECT_GE(box.left, 213 - text.GetW() / 2);
+        EXPECT_LE(box.left, 213 - text.GetW() / 2 + 4);
+        EXPECT_GE(box.top, 160 - text.GetH() / 2);
+        EXPECT_LE(box.bottom, 160 + text.GetH() / 2);
+    }
+};
+
+} // namespace
+
+TEST_F(SequenceTest, EscapeInThePassThatChoosesStartPlaysNoFrameAndReturnsToTheMenu)
+{
+    game_.cursor->SetPosition(-999.0, -999.0);
+    vostrel::PushKeyDown(SDLK_RETURN);
+    vostrel::PushKeyDown(SDLK_ESCAPE);
+    std::string log = MenuPassLogged();
+
+    EXPECT_EQ(1, Count(log, "Go!\n"));
+    EXPECT_EQ(0, Count(log, "Omgh"));
+    EXPECT_EQ(-999.0, game_.cursor->GetX()) << "a frame of play ran";
+    EXPECT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
+    EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed());
+    EXPECT_EQ(ITEM_START, game_.selectedItem);
+    EXPECT_EQ(0, game_.levelIndex);
+    EXPECT_TRUE(CreatureClones().empty());
+    EXPECT_TRUE(PlaceableClones().empty());
+    EXPECT_FALSE(game_.otus->GetIsAIEnabled());
+    EXPECT_FALSE(game_.bat->GetIsAIEnabled());
+}
+
+TEST_F(SequenceTest, ANewGameRestoresTheHeroAndTheBossAndLaysOutTheGrassland)
+{
+    game_.hero->SetHP(-3);
+    game_.hero->SetIsDead(true);
+    game_.bat->SetIsDead(true);
+    game_.batStanding->SetAlphaLevel(0.0f);
+    game_.batMoving->SetFadeAway();
+    std::string log = BeginGame();
+
+    EXPECT_EQ(1, Count(log, "Go!\n"));
+    EXPECT_EQ(0, game_.levelIndex);
+    EXPECT_EQ(10, game_.hero->GetHP());
+    EXPECT_FALSE(game_.hero->GetIsDead());
+    EXPECT_EQ(50, game_.bat->GetHP());
+    EXPECT_FALSE(game_.bat->GetIsDead());
+    EXPECT_EQ(1.0f, game_.batStanding->GetAlphaLevel());
+    EXPECT_EQ(11, game_.snowman->GetHP());
+    EXPECT_EQ(16, game_.ghost->GetHP());
+    EXPECT_TRUE(game_.otus->GetIsAIEnabled());
+    EXPECT_TRUE(game_.bat->GetIsAIEnabled());
+
+    EXPECT_EQ(40, game_.map->GetSizeX());
+    EXPECT_EQ(30, game_.map->GetSizeY());
+    EXPECT_EQ(30u, CreatureClones().size());
+    EXPECT_EQ(15u + 50u + 20u + 170u + 1u, PlaceableClones().size());
+    Placeable* waypoint = WaypointClone();
+    EXPECT_EQ(0.0f, waypoint->GetAngle());
+    EXPECT_EQ(game_.cave0->GetWidth(), waypoint->GetWidth());
+    EXPECT_EQ(320.0f, game_.hero->GetX());
+    EXPECT_EQ(240.0f, game_.hero->GetY());
+    ExpectHeroAndHeartsOnTop(10);
+
+    Passes(20);
+    SaveScreenshot("grassland");
+    std::string end = EndGame();
+    EXPECT_EQ(0, Count(end, "Omgh"));
+    EXPECT_TRUE(CreatureClones().empty());
+}
+
+TEST_F(SequenceTest, PlaysTheThreeLevelsInTurnBehindTheirTitleCards)
+{
+    BeginGame();
+    Passes(1);
+    std::string change = SkipLevel();
+    EXPECT_EQ(1, Count(change, "Map waypoint reached!\n"));
+    EXPECT_EQ(1, Count(change, "Level :1!\n"));
+    ExpectTitleCard("the Snowland...");
+    SaveScreenshot("title-card");
+
+    EXPECT_EQ(1, game_.levelIndex);
+    EXPECT_EQ(20, game_.map->GetSizeX());
+    EXPECT_EQ(30, game_.map->GetSizeY());
+    std::vector<Creature*> snowmen = CreatureClones();
+    EXPECT_EQ(20u, snowmen.size());
+    for (Creature* snowman : snowmen) {
+        EXPECT_EQ(11, snowman->GetHP());
+    }
+    EXPECT_EQ(40u + 20u + 15u + 15u + 1u, PlaceableClones().size());
+    EXPECT_EQ(game_.door->GetWidth(), WaypointClone()->GetWidth());
+    EXPECT_EQ(0.0f, WaypointClone()->GetAngle());
+    EXPECT_FALSE(game_.hero->GetIsMovingForward());
+    ExpectHeroAndHeartsOnTop(game_.hero->GetHP());
+    Passes(20);
+    SaveScreenshot("snowland");
+
+    change = SkipLevel();
+    EXPECT_EQ(1, Count(change, "Level :2!\n"));
+    ExpectTitleCard("the Deadland...");
+    EXPECT_EQ(2, game_.levelIndex);
+    EXPECT_EQ(30, game_.map->GetSizeX());
+    EXPECT_EQ(20, game_.map->GetSizeY());
+    EXPECT_EQ(50, BossClone()->GetHP());
+    std::vector<Creature*> clones = CreatureClones();
+    EXPECT_EQ(11u, clones.size());
+    for (size_t i = 1; i < clones.size(); ++i) {
+        EXPECT_EQ(16, clones[i]->GetHP()) << "ghost " << i;
+    }
+    EXPECT_EQ(15u + 10u + 50u, PlaceableClones().size());
+    Passes(20);
+    SaveScreenshot("deadland");
+
+    EndGame();
+    EXPECT_EQ(0, game_.levelIndex);
+    EXPECT_TRUE(CreatureClones().empty());
+}
+
+TEST_F(SequenceTest, TheHeroKeepsItsHitPointsFromLevelToLevel)
+{
+    BeginGame();
+    game_.hero->SetHP(4);
+    vostrel::CaptureStdout([this] { LevelChange(game_); });
+    EXPECT_EQ(4, game_.hero->GetHP());
+    ExpectHeroAndHeartsOnTop(4);
+
+    // A row that shows one heart already comes back on top of the new level too.
+    game_.hero->SetHP(1);
+    Passes(1);
+    vostrel::CaptureStdout([this] { LevelChange(game_); });
+    ExpectHeroAndHeartsOnTop(1);
+    EndGame();
+}
+
+TEST_F(SequenceTest, AHeroDyingAsItReachesTheWaypointPlaysOnePassOfTheNextLevelThenGameOver)
+{
+    BeginGame();
+    PutWaypointUnderHero();
+    ShootHero(game_.hero->GetHP());
+    std::string play = vostrel::CaptureStdout([this] { RunPlayLoop(game_); });
+
+    EXPECT_LE(game_.hero->GetHP(), 0);
+    size_t change = play.find("Level :1!\n");
+    ASSERT_NE(std::string::npos, change);
+    EXPECT_EQ(1, Count(play.substr(change), "P:")) << "one world step after the level change";
+    EXPECT_EQ(1, game_.levelIndex);
+    EXPECT_TRUE(game_.eventCore->GetIsExitKeyPressed());
+    // Terrain tiles may stand where hearts do: only what comes after the hero counts.
+    std::vector<Sprite*> drawn = Drawn();
+    auto hero = std::find(drawn.begin(), drawn.end(), game_.hero->GetAnimation()->GetSprite(ANIMATION_STANDING));
+    ASSERT_NE(drawn.end(), hero);
+    for (auto above = hero + 1; above != drawn.end(); ++above) {
+        EXPECT_FALSE((*above)->GetX() == 608 && (*above)->GetY() == 16) << "a heart is left";
+    }
+
+    int textures = LiveTextureCount();
+    std::string end = vostrel::CaptureStdout([this] { LeavePlay(game_); });
+    vostrel::Image shot = SaveScreenshot("game-over");
+    EXPECT_EQ(textures, LiveTextureCount()) << "the game-over texts' textures outlived them";
+    EXPECT_EQ(1, Count(end, "Omgh... ur dead!\n"));
+    EXPECT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
+    EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed());
+
+    Texture burned(game_.font32, "Pumko is burned to ashes!", SOLID, COLOR_ORANGE, 255, 255, 255);
+    Box orange = Find(shot, ORANGE);
+    ASSERT_FALSE(orange.Empty()) << "no \"Pumko is burned to ashes!\"";
+    EXPECT_GE(orange.left, 320 - burned.GetW() / 2);
+    EXPECT_LE(orange.left, 320 - burned.GetW() / 2 + 4);
+    EXPECT_GE(orange.top, 240 - burned.GetH() / 2);
+    EXPECT_LE(orange.bottom, 240 + burned.GetH() / 2);
+    Texture theEnd(game_.font32, "The End..", SHADED, COLOR_GREEN, 255, 255, 255);
+    Box green = Find(shot, TEXT_GREEN);
+    ASSERT_FALSE(green.Empty()) << "no \"The End..\"";
+    EXPECT_GE(green.left, 320 - theEnd.GetW() / 2);
+    EXPECT_GE(green.top, 340 - theEnd.GetH() / 2);
+    EXPECT_LE(green.bottom, 340 + theEnd.GetH() / 2);
+}
+
+TEST_F(SequenceTest, TheBosssDeathShowsTheEndingAndThenTheMenuWhileTheHeroLives)
+{
+    BeginGame();
+    SkipToDeadland();
+    BossClone()->SetHP(0);
+    PushKeyDownLater(SDLK_SPACE, 500);  // during the ending's pauses
+    std::string play = vostrel::CaptureStdout([this] { RunPlayLoop(game_); });
+    SaveScreenshot("ending");
+    std::string end = vostrel::CaptureStdout([this] { LeavePlay(game_); });
+
+    EXPECT_EQ(1, Count(play, "Map boss slayed!\n"));
+    EXPECT_EQ(1, Count(play, "Evil bat defeated!\n"));
+    EXPECT_EQ(0, Count(end, "Omgh"));
+    EXPECT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
+    EXPECT_EQ(0, game_.levelIndex);
+    EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed());
+}
+
+TEST_F(SequenceTest, TheBossDyingWithTheHeroShowsTheEndingAndThenGameOver)
+{
+    BeginGame();
+    SkipToDeadland();
+    BossClone()->SetHP(0);
+    game_.hero->SetHP(0);
+    PushKeyDownLater(SDLK_SPACE, 500);
+    std::string log = vostrel::CaptureStdout([this] {
+        RunPlayLoop(game_);
+        LeavePlay(game_);
+    });
+
+    size_t ending = log.find("Evil bat defeated!\n");
+    size_t gameOver = log.find("Omgh... ur dead!\n");
+    ASSERT_NE(std::string::npos, ending);
+    ASSERT_NE(std::string::npos, gameOver);
+    EXPECT_LT(ending, gameOver);
+    EXPECT_EQ(1, Count(log, "Map boss slayed!\n")) << "one pass only";
+    EXPECT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
+}
