@@ -1,5 +1,6 @@
 #include "game/Scorebar.h"
 
+#include "engine/FontCore.h"
 #include "engine/GraphicCore.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -148,3 +149,40 @@ TEST_F(ScorebarTest, ARebuildJoinsTheLayerCurrentThen)
     EXPECT_EQ(2u, LayerSprites(0).size());  // the old ones, marked, wait for their layer
     EXPECT_TRUE(LayerSprites(0)[0]->GetFreeMe());
 }
+
+namespace {
+
+// The text form: "label" and the value as one line of text, rendered anew on a change.
+TEST_F(ScorebarTest, TextFormShowsLabelAndValueAndRendersAgainOnlyOnChange)
+{
+    if (!TTF_WasInit())
+        FontCore::GetInstance()->Init();
+    TTF_Font* font = FontCore::GetInstance()->LoadFont("font.ttf", 16);
+    ASSERT_NE(font, nullptr);
+    int wide = 0;
+    int high = 0;
+    TTF_SizeText(font, "Score: 123456789", &wide, &high);
+
+    Scorebar bar("Score: ", font, 123456789, SDL_Color{1, 255, 2, 0}, 100, 50);
+    std::vector<Sprite*> layer = Layer();
+    ASSERT_EQ(1u, layer.size());
+    Sprite* first = layer[0];
+    EXPECT_DOUBLE_EQ(100, first->GetX());
+    EXPECT_DOUBLE_EQ(50, first->GetY());
+    EXPECT_GE(first->GetWidth(), wide);  // the padded size of the whole line
+    EXPECT_LT(first->GetWidth(), 2 * wide);
+
+    bar.Update(123456789);
+    EXPECT_EQ(1u, Layer().size());
+    EXPECT_FALSE(first->GetFreeMe());
+
+    bar.Update(7);
+    layer = Layer();
+    ASSERT_EQ(2u, layer.size());
+    EXPECT_TRUE(first->GetFreeMe());
+    EXPECT_FALSE(layer[1]->GetFreeMe());
+    EXPECT_DOUBLE_EQ(100, layer[1]->GetX());
+    EXPECT_LT(layer[1]->GetWidth(), first->GetWidth());  // "Score: 7" is shorter
+}
+
+}  // namespace

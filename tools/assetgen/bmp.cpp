@@ -1,26 +1,11 @@
 #include "tools/assetgen/bmp.h"
 
 #include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/LittleEndian.h"
 
 #include <cstdint>
 #include <fstream>
 #include <vector>
-
-namespace {
-
-void Put16(std::vector<uint8_t>& out, uint32_t value)
-{
-    out.push_back(value & 0xFF);
-    out.push_back((value >> 8) & 0xFF);
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value)
-{
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
-} // namespace
 
 bool WriteBmp(const Canvas& image, const std::string& path)
 {

@@ -1,20 +1,9 @@
 #include "tools/assetgen/wav.h"
+#include "tools/assetgen/LittleEndian.h"
 
 #include <fstream>
 
 namespace {
-
-void Put16(std::vector<uint8_t>& out, uint32_t value)
-{
-    out.push_back(value & 0xFF);
-    out.push_back((value >> 8) & 0xFF);
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value)
-{
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
 
 void PutTag(std::vector<uint8_t>& out, const char* tag)
 {
