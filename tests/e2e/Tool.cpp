@@ -47,6 +47,7 @@ ToolResult RunTool(std::vector<std::string> const& argv, std::string const& disp
     SpawnRequest request;
     request.argv = argv;
     request.environment["DISPLAY"] = display;
+    request.environment["LD_PRELOAD"] = std::nullopt;  // a sanitized run's preload is for our programs
     request.stdoutFd = pipeFds[1];
     pid_t const pid = Spawn(request);
     close(pipeFds[1]);

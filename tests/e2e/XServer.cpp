@@ -73,6 +73,7 @@ bool XServer::StartOn(int number)
     SpawnRequest request;
     request.argv = {"Xvfb", ":" + std::to_string(number), "-screen", "0", "1024x768x24",
                     "-nolisten", "tcp", "-noreset"};
+    request.environment["LD_PRELOAD"] = std::nullopt;  // a sanitized run's preload is for our programs
     pid_ = Spawn(request);
     if (pid_ > 0 && WaitUntilServing(number)) {
         return true;

@@ -188,7 +188,9 @@ TEST_F(MenuTest, FadesOutEvenWhenTheSplashCannotFade)
 {
     Sprite* splash = game_.menuSplash;
     // A splash whose picture did not load draws nothing and keeps its alpha.
-    Sprite* unloaded = new Sprite(new Texture("no-such-splash.bmp", 255, 255, 255), -1.0, 3.0, true, false, 1.0f);
+    // Kept for the process: the sprite is freed by a later frame pass.
+    static Texture* const missing = new Texture("no-such-splash.bmp", 255, 255, 255);
+    Sprite* unloaded = new Sprite(missing, -1.0, 3.0, true, false, 1.0f);
     game_.menuSplash = unloaded;
     {
         Watchdog watchdog(20, "the fade-out without a splash never ended");

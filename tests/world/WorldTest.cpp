@@ -47,9 +47,10 @@ void UseLayer(int layer)
 
 Texture* SolidTexture(int width, int height, Rgb colour)
 {
-    static std::map<std::tuple<int, int, int, int, int>, Texture*> made;
+    // Never destroyed, so that its textures stay reachable until the process ends.
+    static auto* const made = new std::map<std::tuple<int, int, int, int, int>, Texture*>;
     auto key = std::make_tuple(width, height, colour.r, colour.g, colour.b);
-    Texture*& texture = made[key];
+    Texture*& texture = (*made)[key];
     if (texture == nullptr) {
         std::string name = "solid-" + std::to_string(width) + "x" + std::to_string(height) + "-" +
                            std::to_string(colour.r) + "-" + std::to_string(colour.g) + "-" +
