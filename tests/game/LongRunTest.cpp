@@ -19,6 +19,7 @@ const int GAMES = 7;  // three levels each: 21 levels
 const int LEVELS_PER_GAME = 3;
 // Bullets in flight and fresh blood splats come and go with the creatures' whims.
 const int SPRITE_SLACK = 10;
+const int FRAME_MS = 10;
 
 struct Census {
     int textures;  // OpenGL textures alive
@@ -50,18 +51,23 @@ protected:
     {
         std::vector<Census> levels;
         vostrel::CaptureStdout([&] {
-            Start(game_);
+            Start(game_);  // the menu fades on the real clock
+            // Exact steps: what a level leaves behind must not depend on the machine's load.
+            vostrel::FakeClock clock;
             NewGame(game_);
             for (int level = 0; level < LEVELS_PER_GAME; ++level) {
                 ++generations;
+                clock.Advance(FRAME_MS);
                 PlayPass(game_);
                 levels.push_back(Take(generations));
                 if (level + 1 < LEVELS_PER_GAME) {
                     PutWaypointUnderHero();
+                    clock.Advance(FRAME_MS);
                     PlayPass(game_);
                 }
             }
             vostrel::PushKeyDown(SDLK_ESCAPE);
+            clock.Advance(FRAME_MS);
             RunPlayLoop(game_);
             LeavePlay(game_);
         });
