@@ -17,7 +17,7 @@ void Quit(MainState& state)
     delete state.soundCore;   // every sound, then the audio device
     delete state.graphicCore; // every sprite, then SDL
     delete state.sync;
-    // FontCore, Keyboard, Map, the heart row, the objects and the textures end with the process.
+    // FontCore, Keyboard, Map, the heart row and the textures end with the process.
     std::cout << "\nEXIT SUCCESS!" << std::endl;
     std::cout << "Thanks for playing " << state.caption << "!" << std::endl;
 }

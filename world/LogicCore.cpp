@@ -60,9 +60,16 @@ LogicCore::LogicCore()
     std::cout << "LogiCore created!\n";
 }
 
-// The registered objects are not deleted here: nothing uses them after shutdown.
+// The objects still registered go with the registry, while GraphicCore still
+// owns the sprites they mark; nothing reaches them after shutdown.
 LogicCore::~LogicCore()
 {
+    for (Bullet* bullet : bullets_)
+        delete bullet;
+    for (Creature* creature : creatures_)
+        delete creature;
+    for (Placeable* placeable : placeables_)
+        delete placeable;
 }
 
 void LogicCore::AppendCreatureToList(Creature* creature)
