@@ -43,8 +43,10 @@ const int DEADLAND = 2;
 const int SPRITE_SLACK = 10;
 // The hero fires every 0.3 s and the enemies every second; no shot lives a second.
 const size_t MAX_BULLETS = 64;
-// What the allocator may keep in its pools and Mesa in its caches.
-const long HEAP_SLACK = 512 << 10;
+// What the allocator may keep in its pools and Mesa in its caches; under load the
+// sanitized build was seen about 1 MB apart between two rounds. A level left
+// behind whole would cost more each round, and the sprite counts catch it first.
+const long HEAP_SLACK = 2 << 20;
 // Each game over loads "game_end.wav" anew and SoundCore keeps it to the end:
 // 141 KB of mono samples, held as stereo.
 const long GAME_OVER_SOUND_BYTES = 2 * 141164 + 4096;
