@@ -202,7 +202,8 @@ TEST_F(MenuTest, FadesOutEvenWhenTheSplashCannotFade)
     unloaded->SetFreeMe();
 
     EXPECT_EQ(1.0f, unloaded->GetAlphaLevel());
-    EXPECT_LE(itemAlpha, 0.0f) << "the items faded for the fade's second";
+    // A second of steps summed in float may stop a hair above zero.
+    EXPECT_LE(itemAlpha, 1e-6f) << "the items faded for the fade's second";
 }
 
 TEST_F(MenuTest, EscapeEndsTheMenuLoopAfterItsPassWithoutAFade)

@@ -194,8 +194,10 @@ protected:
         int level = game_.levelIndex;
         clock_->Advance(FRAME_MS);
         PlayPass(game_);
-        if (game_.levelIndex != level && game_.levelIndex != 0) {
+        // A level may end in its first pass too, when its waypoint lies by the start.
+        while (game_.levelIndex != level && game_.levelIndex != 0) {
             ++generations_;
+            level = game_.levelIndex;
             std::set<Sprite*> marked = MarkedOnPlayLayer();
             clock_->Advance(FRAME_MS);
             PlayPass(game_);
