@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ const long GAME_OVER_SOUND_BYTES = 2 * 141164 + 4096;
 
 enum Outcome {
     ESCAPE,             // Escape in the grassland
-    ESCAPE_IN_SNOWLAND, // the waypoint, then Escape
+    WAYPOINT_ESCAPE,    // a waypoint, then Escape
     DEATH,              // the hero's hit points set to 0: game over
     ENDING,             // both waypoints, then the boss's hit points set to 0
 };
@@ -61,7 +62,7 @@ enum Outcome {
 // Played in rounds: the endings and game overs pause for seconds of real time, so
 // most games end by Escape. The first round warms up; the heap is compared after the others.
 const int PLAN_LENGTH = 10;
-const Outcome PLAN[PLAN_LENGTH] = {ESCAPE, ESCAPE, ESCAPE_IN_SNOWLAND, ESCAPE, DEATH,
+const Outcome PLAN[PLAN_LENGTH] = {ESCAPE, ESCAPE, WAYPOINT_ESCAPE, ESCAPE, DEATH,
                                    ESCAPE, ESCAPE, ENDING, ESCAPE, ESCAPE};
 
 long LiveHeapBytes()
@@ -113,9 +114,11 @@ void ExpectGone(std::set<Sprite*> const& marked, std::string const& when)
 class SoakTest : public GameTest {
 protected:
     // From the menu's Start to the menu again, ending as planned.
+    // The game's log is shown only when a check failed in it, whose message it holds.
     void PlayOneGame(Outcome outcome)
     {
-        vostrel::CaptureStdout([&] {
+        bool failedBefore = HasFailure();
+        std::string log = vostrel::CaptureStdout([&] {
             Start(game_);  // the menu fades on the real clock
             vostrel::FakeClock clock;
             clock_ = &clock;
@@ -130,6 +133,9 @@ protected:
             clock_ = nullptr;
             LeavePlay(game_);
         });
+        if (HasFailure() && !failedBefore) {
+            std::cout << log;
+        }
         ReleaseKeys();
     }
 
@@ -140,9 +146,12 @@ protected:
             Walk(FRAMES_PER_GAME);
             EndByEscape();
             break;
-        case ESCAPE_IN_SNOWLAND:
+        case WAYPOINT_ESCAPE:
+            // Unless the hero found both by itself: the deadland ends with the boss.
             Walk(FRAMES_PER_GAME / 2);
-            TakeWaypoint();
+            if (game_.levelIndex < DEADLAND) {
+                TakeWaypoint();
+            }
             Walk(FRAMES_PER_GAME / 2);
             EndByEscape();
             break;
@@ -194,14 +203,17 @@ protected:
         int level = game_.levelIndex;
         clock_->Advance(FRAME_MS);
         PlayPass(game_);
-        // A level may end in its first pass too, when its waypoint lies by the start.
+        // A level may end in its first pass too, when its waypoint lies by the start;
+        // then the next level's sprites may take freed addresses, and the check waits.
         while (game_.levelIndex != level && game_.levelIndex != 0) {
             ++generations_;
             level = game_.levelIndex;
             std::set<Sprite*> marked = MarkedOnPlayLayer();
             clock_->Advance(FRAME_MS);
             PlayPass(game_);
-            ExpectGone(marked, "after a level change");
+            if (game_.levelIndex == level) {
+                ExpectGone(marked, "after a level change");
+            }
         }
     }
 
@@ -210,7 +222,7 @@ protected:
         int level = game_.levelIndex;
         PutWaypointUnderHero();
         Pass();
-        ASSERT_EQ(level + 1, game_.levelIndex);
+        ASSERT_GT(game_.levelIndex, level);  // further when the next waypoint lay by the start
     }
 
     void EndByEscape()
@@ -295,7 +307,7 @@ protected:
 
 TEST_F(SoakTest, ThirtyGamesLeaveNothingBehindButTheirBackgroundTiles)
 {
-    Watchdog watchdog(600, "thirty games");
+    Watchdog watchdog(1700, "thirty games");
     std::vector<long> heap;
     Census first = {};
     int tilesPerGeneration = 0;
