@@ -64,6 +64,16 @@ Box Find(vostrel::Image const& image, vostrel::Rgb colour)
     return box;
 }
 
+// A solid text's pixels sit in the top-left corner of its padded texture,
+// the texture centred on (x, y).
+void ExpectSolidTextCentredOn(Box const& box, Texture& text, int x, int y)
+{
+    EXPECT_GE(box.left, x - text.GetW() / 2);
+    EXPECT_LE(box.left, x - text.GetW() / 2 + 4);
+    EXPECT_GE(box.top, y - text.GetH() / 2);
+    EXPECT_LE(box.bottom, y + text.GetH() / 2);
+}
+
 class SequenceTest : public GameTest {
 protected:
     // From the menu into the first frame of a new game, as the "Start" item does.
@@ -146,11 +156,7 @@ protected:
         Texture text(game_.font16, title, SOLID, COLOR_ORANGE, 255, 255, 255);
         Box box = Find(shot, ORANGE);
         ASSERT_FALSE(box.Empty()) << "no title card on the screen";
-        // The text sits in the top-left corner of its padded texture, centred on (213, 160).
-        EXPECT_GE(box.left, 213 - text.GetW() / 2);
-        EXPECT_LE(box.left, 213 - text.GetW() / 2 + 4);
-        EXPECT_GE(box.top, 160 - text.GetH() / 2);
-        EXPECT_LE(box.bottom, 160 + text.GetH() / 2);
+        ExpectSolidTextCentredOn(box, text, 213, 160);
     }
 };
 
@@ -310,10 +316,7 @@ TEST_F(SequenceTest, AHeroDyingAsItReachesTheWaypointPlaysOnePassOfTheNextLevelT
     Texture burned(game_.font32, "Pumko is burned to ashes!", SOLID, COLOR_ORANGE, 255, 255, 255);
     Box orange = Find(shot, ORANGE);
     ASSERT_FALSE(orange.Empty()) << "no \"Pumko is burned to ashes!\"";
-    EXPECT_GE(orange.left, 320 - burned.GetW() / 2);
-    EXPECT_LE(orange.left, 320 - burned.GetW() / 2 + 4);
-    EXPECT_GE(orange.top, 240 - burned.GetH() / 2);
-    EXPECT_LE(orange.bottom, 240 + burned.GetH() / 2);
+    ExpectSolidTextCentredOn(orange, burned, 320, 240);
     Texture theEnd(game_.font32, "The End..", SHADED, COLOR_GREEN, 255, 255, 255);
     Box green = Find(shot, TEXT_GREEN);
     ASSERT_FALSE(green.Empty()) << "no \"The End..\"";
