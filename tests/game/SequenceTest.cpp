@@ -115,6 +115,25 @@ protected:
         int x = static_cast<int>(hero->GetX() - shooter->GetHeight() / 2);
         new Bullet(x, static_cast<int>(hero->GetY()), 0, 0.0, nullptr, damage, 100, shooter, false, nullptr);
     }
+    // Only one bullet leaves the registry per world step, and a step that deletes
+    // one logs no "P:" line: this leaves no bullet in flight and no creature to fire.
+    void QuietTheLevel()
+    {
+        for (Creature* creature : CreatureClones()) {
+            creature->SetIsAIEnabled(false);
+        }
+        std::vector<Bullet*>& bullets = game_.logicCore->GetBullets();
+        for (Bullet* bullet : bullets) {
+            if (bullet != nullptr) {
+                bullet->Destroy();
+            }
+        }
+        vostrel::CaptureStdout([&] {
+            while (!bullets.empty()) {
+                game_.logicCore->Update();
+            }
+        });
+    }
     // Reaches the deadland the quick way: the level change from the snowland.
     void SkipToDeadland()
     {
@@ -287,6 +306,7 @@ TEST_F(SequenceTest, TheHeroKeepsItsHitPointsFromLevelToLevel)
 TEST_F(SequenceTest, AHeroDyingAsItReachesTheWaypointPlaysOnePassOfTheNextLevelThenGameOver)
 {
     BeginGame();
+    QuietTheLevel();
     PutWaypointUnderHero();
     ShootHero(game_.hero->GetHP());
     std::string play = vostrel::CaptureStdout([this] { RunPlayLoop(game_); });
