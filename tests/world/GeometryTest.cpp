@@ -1,9 +1,12 @@
 #include "engine/Sync.h"
+#include "tests/support/SeedRandom.h"
 #include "tests/support/TestSupport.h"
 #include "world/Dummy.h"
 #include "world/math.h"
 
 #include <gtest/gtest.h>
+
+#include <SDL/SDL.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -177,6 +180,7 @@ TEST(RandomDraws, SpansOfZeroAndOneGiveTheBase)
 
 TEST(RandomDraws, StayWithinBaseToBasePlusSpanMinusOne)
 {
+    vostrel::SeedRandom(1);
     std::vector<int> seen(360, 0);
     for (int i = 0; i < 100000; ++i) {
         int angle = Random(0, 359);
@@ -191,6 +195,7 @@ TEST(RandomDraws, StayWithinBaseToBasePlusSpanMinusOne)
 
 TEST(RandomDraws, JitterIsMinusTwoOrMinusOne)
 {
+    vostrel::SeedRandom(1);
     int counts[2] = {0, 0};
     for (int i = 0; i < 10000; ++i) {
         int jitter = Random(-2, 2);
@@ -203,6 +208,7 @@ TEST(RandomDraws, JitterIsMinusTwoOrMinusOne)
 
 TEST(RandomDraws, HundredSidedDrawCoversOneToHundred)
 {
+    vostrel::SeedRandom(1);
     bool seen[101] = {};
     for (int i = 0; i < 100000; ++i) {
         int r = Random(1, 100);
@@ -225,8 +231,7 @@ std::vector<int> Draws()
 // Were later calls to reseed from the clock, both seeds would give the same draws.
 TEST(RandomDraws, LaterCallsKeepTheSeedGivenBySrand)
 {
-    Random(0, 10);
-    std::srand(1234);
+    vostrel::SeedRandom(1234);
     std::vector<int> first = Draws();
     std::srand(98765);
     std::vector<int> other = Draws();
@@ -236,19 +241,31 @@ TEST(RandomDraws, LaterCallsKeepTheSeedGivenBySrand)
     EXPECT_NE(first, other);
 }
 
-// In a fresh process: the first call seeds from the tick count and so replaces
-// a seed set before it, while the next calls keep the one set after it.
-TEST(RandomDrawsDeathTest, FirstCallSeedsFromTheClock)
+// Run in a fresh process: once the tick count has reached the given reading,
+// exits with 0 when the first call's draws, despite an srand before it, are the
+// draws that srand of the tick count at that call gives.
+void ExitZeroIfTheFirstCallSeedsFromTheTicks(Uint32 reading)
 {
-    EXPECT_EXIT(
-        {
-            std::srand(987654321);
-            std::vector<int> afterFirstCall = Draws();
-            std::srand(987654321);
-            std::vector<int> seeded = Draws();
-            std::exit(afterFirstCall != seeded ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    SDL_Init(SDL_INIT_TIMER);
+    while (SDL_GetTicks() < reading)
+        SDL_Delay(1);
+    std::srand(987654321);
+    Uint32 before = SDL_GetTicks();
+    std::vector<int> firstDraws = Draws();
+    Uint32 after = SDL_GetTicks();
+    for (Uint32 ticks = before; ticks <= after; ++ticks) {
+        std::srand(ticks);
+        if (Draws() == firstDraws)
+            std::exit(0);
+    }
+    std::exit(1);
+}
+
+// Two processes seeded at readings apart: a constant seed could match one at most.
+TEST(RandomDrawsDeathTest, FirstCallSeedsFromTheTickCount)
+{
+    EXPECT_EXIT(ExitZeroIfTheFirstCallSeedsFromTheTicks(20), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(ExitZeroIfTheFirstCallSeedsFromTheTicks(70), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
