@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,7 +50,6 @@ protected:
     void SetUp() override
     {
         LevelTest::SetUp();
-        std::srand(1);
         hero_ = MakeCreature(0.0f, 0.0f);
         hero_->SetVelocity(100.0f);
         creaturePrototype_ = MakeCreature(-100.0f, -100.0f);
@@ -98,6 +96,7 @@ TEST_F(MapTest, InitPutsTheEndInTheMiddleAndTheStartOneCellBelow)
         int sizeX, sizeY, endX, endY, startX, startY;
     } cases[] = {{40, 30, 20, 15, 20, 16}, {20, 30, 10, 15, 10, 16}, {30, 20, 15, 10, 15, 11}, {1, 1, 0, 0, 0, 1}};
     for (Case const& c : cases) {
+        map_->SetMapEnded(true);
         InitLevel(c.sizeX, c.sizeY, nullptr);
         EXPECT_EQ(c.endX, map_->GetEndX()) << c.sizeX << "x" << c.sizeY;
         EXPECT_EQ(c.endY, map_->GetEndY()) << c.sizeX << "x" << c.sizeY;
@@ -197,17 +196,26 @@ TEST_F(MapTest, MovesTheLevelAndEveryBulletByMinusTheHerosStep)
     EXPECT_FLOAT_EQ(10.0f, treePrototype_->GetX());
 }
 
-TEST_F(MapTest, MovesNothingWhileTheHeroCannotStep)
+TEST_F(MapTest, ScrollsOnlyWhileTheHeroCanMove)
 {
-    MakeLevel(5, 4, 9, 7);
-    Sprite* tile = map_->GetSprites()[0];
-    double tileX = tile->GetX();
-    hero_->SetCanMove(false);
+    struct Case {
+        bool forward;
+        bool canMove;
+        float scrollX;  // from 144 after a 10 px step at heading 0, if any
+    } cases[] = {{true, true, 154.0f}, {false, true, 134.0f}, {true, false, 144.0f}, {false, false, 144.0f}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(std::string(c.forward ? "forward" : "backward") + (c.canMove ? "" : ", blocked"));
+        MakeLevel(5, 4, 9, 7);
+        Sprite* tile = map_->GetSprites()[0];
+        double tileX = tile->GetX();
+        hero_->SetCanMove(c.canMove);
 
-    Walk(true);
+        Walk(c.forward);
 
-    EXPECT_DOUBLE_EQ(tileX, tile->GetX());
-    EXPECT_FLOAT_EQ(144.0f, map_->GetPlayerMapX());
+        EXPECT_NEAR(c.scrollX, map_->GetPlayerMapX(), 1e-3);
+        EXPECT_NEAR(tileX - (c.scrollX - 144.0f), tile->GetX(), 1e-3);
+        TearDownLevel();
+    }
 }
 
 TEST_F(MapTest, PushesTheHeroBackAPixelAFrameFromEachBorder)
@@ -297,6 +305,30 @@ TEST_F(MapTest, SaysTheWaypointIsReachedOnEveryCall)
     EXPECT_EQ("Map waypoint reached!\n", ScrollStep());
 }
 
+// A 33x33 hero against a 32x32 waypoint has radii 14 and 14 at margin 4 (15 and
+// 14 at margin 3, 14 and 13 at margin 5): reached with centres 28 px apart.
+TEST_F(MapTest, ReachesTheWaypointWithinItsFourPixelMargin)
+{
+    struct Case {
+        float dx, dy;
+        bool reached;
+    } cases[] = {{28, 0, true}, {29, 0, false}, {0, -28, true}, {0, 29, false}, {-19, 20, true}, {20, -20, false}};
+    MakeLevel(5, 4, 9, 7);
+    hero_->SetWidth(33.0f);
+    hero_->SetHeight(33.0f);
+    Placeable* cave = map_->GetEndPlaceable();
+    for (Case const& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dx) + ", " + std::to_string(c.dy));
+        map_->SetMapEnded(false);
+        cave->SetPosition(hero_->GetX() + c.dx, hero_->GetY() + c.dy);
+
+        std::string out = ScrollStep();
+
+        EXPECT_EQ(c.reached, map_->GetMapEnded());
+        EXPECT_EQ(c.reached ? "Map waypoint reached!\n" : "", out);
+    }
+}
+
 TEST_F(MapTest, SaysTheBossIsSlainOnEveryCall)
 {
     Creature* bossPrototype = MakeCreature(-100.0f, -100.0f, 50);
@@ -349,13 +381,17 @@ TEST_F(MapTest, ForgetsTheWaypointOnceItIsDeleted)
 
 TEST_F(MapTest, DoesNothingWithoutAHero)
 {
-    MakeLevel(3, 3, 3, 3);
-    map_->SetPlayer(nullptr);
+    MakeLevel(1, 1, 1, 1);
+    EXPECT_EQ("Map waypoint reached!\n", Walk(false));
+    float scrollX = map_->GetPlayerMapX();
+    ASSERT_LT(scrollX, 16.0f) << "10 px back from the left border: a push is due";
     Sprite* tile = map_->GetSprites()[0];
     double tileX = tile->GetX();
+    map_->SetPlayer(nullptr);
 
-    EXPECT_EQ("", ScrollStep());
-    EXPECT_DOUBLE_EQ(tileX, tile->GetX());
+    EXPECT_EQ("", ScrollStep()) << "no end checks";
+    EXPECT_DOUBLE_EQ(tileX, tile->GetX()) << "no push";
+    EXPECT_FLOAT_EQ(scrollX, map_->GetPlayerMapX());
 }
 
 // Teardown

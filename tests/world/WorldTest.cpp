@@ -4,11 +4,11 @@
 #include "engine/Sprite.h"
 #include "engine/Sync.h"
 #include "engine/Texture.h"
+#include "tests/support/SeedRandom.h"
 #include "world/Bullet.h"
 #include "world/Creature.h"
 #include "world/LogicCore.h"
 #include "world/Placeable.h"
-#include "world/math.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,8 +22,8 @@ void WorldTest::SetUp()
 {
     WindowTest::SetUp();
     UseLayer(DRAW_LAYER);
-    // The first draw seeds from the tick count; seeding it now lets tests srand.
-    Random(0, 1);
+    // Every test starts from the same draws, whatever ran before it.
+    SeedRandom(1);
     // Two updates: the first catches up with the clock, the second gives a step of 0.
     Sync::GetInstance()->Update();
     Sync::GetInstance()->Update();

@@ -20,8 +20,9 @@ const int DRAW_LAYER = 2;
 const int TEMPLATE_LAYER = 1;
 
 // Fixture for game-world tests: the window, empty layers with DRAW_LAYER
-// current, a fake clock whose every step is exact (a step of 0 to start), a seeded
-// generator, and an empty registry afterwards.
+// current, a fake clock whose every step is exact (a step of 0 to start), the
+// generator seeded with 1 (so that a test may reseed it with SeedRandom or srand),
+// and an empty registry afterwards.
 class WorldTest : public WindowTest {
 protected:
     void SetUp() override;
