@@ -1,6 +1,8 @@
 #include "tests/world/LevelTest.h"
 
+#include "engine/GraphicCore.h"
 #include "engine/Sprite.h"
+#include "tests/support/SeedRandom.h"
 #include "world/Animation.h"
 #include "world/Creature.h"
 #include "world/LogicCore.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -27,12 +30,7 @@ namespace {
 
 typedef std::pair<int, int> Cell;  // 1-based, as the level counts them
 
-int Toward(int from, int to)
-{
-    return from < to ? from + 1 : from > to ? from - 1 : from;
-}
-
-// Whether the cells that hold no solid object connect start and end through their sides.
+// Whether the cells outside blocked connect start and end through their sides.
 bool Connected(Cell start, Cell end, std::set<Cell> const& blocked, int sizeX, int sizeY)
 {
     std::set<Cell> seen{start};
@@ -50,6 +48,73 @@ bool Connected(Cell start, Cell end, std::set<Cell> const& blocked, int sizeX, i
         }
     }
     return false;
+}
+
+// The fewest cells that a path connected through their sides and holding every
+// one of these cells can have.
+size_t FewestPathCells(std::vector<Cell> const& cells)
+{
+    int longest = 0;
+    for (Cell a : cells) {
+        for (Cell b : cells)
+            longest = std::max(longest, std::abs(a.first - b.first) + std::abs(a.second - b.second));
+    }
+    return static_cast<size_t>(longest + 1);
+}
+
+// A clone as a generation places it: its cell and its angle.
+struct Placement {
+    Cell cell;
+    int angle;
+};
+
+// One generation's draws replayed, for a level of one or two rows whose start and
+// end lie on row 1.
+struct RowLevelReplay {
+    int waypoints;                     // drawn between the start and the end
+    std::vector<Placement> placements; // placeables first, then creatures
+    std::vector<int> failedTries;      // before each placement
+};
+
+// The draws in the order they come: the waypoint count from 1..waypointSpan,
+// each waypoint's x and then y, then for each record its tries, x before y, a
+// success followed by the clone's angle. A waypoint's y never reaches the last
+// row, so in a level of two rows at most every waypoint lies on row 1, and the
+// free path is the stretch of row 1 that the start, the waypoints and the end
+// span. Each record is retried until it lands (the test keeps clear of giving up).
+RowLevelReplay ReplayRowLevel(int sizeX, int sizeY, int startX, int endX, int waypointSpan, int placeables,
+                              int creatures)
+{
+    RowLevelReplay replay;
+    replay.waypoints = Random(1, waypointSpan) / 2;
+    int left = std::min(startX, endX);
+    int right = std::max(startX, endX);
+    for (int i = 0; i < replay.waypoints; ++i) {
+        int x = Random(0, sizeX - 1) + 1;
+        Random(0, sizeY - 1);
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    std::set<Cell> taken;
+    for (int x = left; x <= right; ++x)
+        taken.insert(Cell(x, 1));
+    auto place = [&](int angleBase) {
+        for (int failed = 0; failed < 1000; ++failed) {
+            int x = Random(1, sizeX);
+            Cell cell(x, Random(1, sizeY));
+            if (taken.insert(cell).second) {
+                replay.placements.push_back(Placement{cell, Random(angleBase, 359)});
+                replay.failedTries.push_back(failed);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no free cell found";
+    };
+    for (int i = 0; i < placeables; ++i)
+        place(1);
+    for (int i = 0; i < creatures; ++i)
+        place(0);
+    return replay;
 }
 
 std::string Between(std::string const& text, std::string const& from, std::string const& to)
@@ -85,36 +150,29 @@ protected:
         map_->SetEndPoint(Random(1, map_->GetSizeX()), y);
     }
 
-    // The cells of the free path that a generation from this seed keeps:
-    // the waypoints are the first draws after the start and the end.
-    std::set<Cell> PathCells(unsigned seed)
+    // The cells that the free path must pass, in order: the start, the waypoints
+    // that a generation from this seed draws (its first draws after the start and
+    // the end: their count, then each one's x and y, 0-based) and the end.
+    std::vector<Cell> PathStops(unsigned seed)
     {
-        std::srand(seed);
+        vostrel::SeedRandom(seed);
         DrawStartAndEnd();
         int sizeX = map_->GetSizeX();
         int sizeY = map_->GetSizeY();
         int n = static_cast<int>(std::sqrt(std::sqrt(static_cast<double>(sizeX * sizeY))));
         int k = Random(1, n) / 2 + 2;
-        std::vector<Cell> waypoints{Cell(map_->GetStartX(), map_->GetStartY())};
+        std::vector<Cell> stops{Cell(map_->GetStartX(), map_->GetStartY())};
         for (int i = 1; i <= k - 2; ++i) {
             int x = Random(0, sizeX - 1) + 1;
-            waypoints.push_back(Cell(x, Random(0, sizeY - 1) + 1));
+            stops.push_back(Cell(x, Random(0, sizeY - 1) + 1));
         }
-        waypoints.push_back(Cell(map_->GetEndX(), map_->GetEndY()));
-        std::set<Cell> path(waypoints.begin(), waypoints.end());
-        for (size_t i = 0; i + 1 < waypoints.size(); ++i) {
-            for (Cell cell = waypoints[i]; cell != waypoints[i + 1]; path.insert(cell)) {
-                cell.first = Toward(cell.first, waypoints[i + 1].first);
-                path.insert(cell);
-                cell.second = Toward(cell.second, waypoints[i + 1].second);
-            }
-        }
-        return path;
+        stops.push_back(Cell(map_->GetEndX(), map_->GetEndY()));
+        return stops;
     }
 
     std::string GenerateFromSeed(unsigned seed)
     {
-        std::srand(seed);
+        vostrel::SeedRandom(seed);
         DrawStartAndEnd();
         return Generate();
     }
@@ -128,44 +186,66 @@ protected:
                     static_cast<int>(std::lround((mapY + 16.0f) / 32.0f)));
     }
 
-    // Every clone on a free cell of its own, off the path, and the path clear.
+    // Every clone on a cell of its own inside the level, none on the start, the
+    // end or a waypoint, and some path free of clones from the start through the
+    // waypoints to the end.
     void ExpectSoundLevel(unsigned seed, std::string const& log)
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        std::set<Cell> path = PathCells(seed);
-        Cell start(map_->GetStartX(), map_->GetStartY());
-        Cell end(map_->GetEndX(), map_->GetEndY());
+        std::vector<Cell> stops = PathStops(seed);
         std::set<Cell> taken;
-        std::set<Cell> blocked;
-        auto place = [&](Object* clone, bool solid) {
+        auto place = [&](Object* clone) {
             Cell cell = CellOf(clone);
             EXPECT_TRUE(cell.first >= 1 && cell.first <= map_->GetSizeX()) << cell.first;
             EXPECT_TRUE(cell.second >= 1 && cell.second <= map_->GetSizeY()) << cell.second;
-            EXPECT_FALSE(path.count(cell)) << "on the path at " << cell.first << "," << cell.second;
+            EXPECT_EQ(stops.end(), std::find(stops.begin(), stops.end(), cell))
+                << "on a stop of the path at " << cell.first << "," << cell.second;
             EXPECT_TRUE(taken.insert(cell).second) << "two clones at " << cell.first << "," << cell.second;
-            if (solid)
-                blocked.insert(cell);
         };
         for (Creature* creature : map_->GetCreatures()) {
-            place(creature, true);
+            place(creature);
             EXPECT_TRUE(creature->GetAngle() >= 0.0f && creature->GetAngle() <= 358.0f);
         }
         size_t placeables = 0;
         for (Placeable* placeable : map_->GetPlaceables()) {
             if (placeable == map_->GetEndPlaceable())
                 continue;
-            place(placeable, !placeable->GetIsGround());
+            place(placeable);
             EXPECT_TRUE(placeable->GetAngle() >= 1.0f && placeable->GetAngle() <= 359.0f);
             ++placeables;
         }
-        EXPECT_TRUE(path.count(start) && path.count(end));
-        EXPECT_EQ(end, CellOf(map_->GetEndPlaceable()));
-        EXPECT_TRUE(Connected(start, end, blocked, map_->GetSizeX(), map_->GetSizeY()));
+        EXPECT_EQ(stops.back(), CellOf(map_->GetEndPlaceable()));
+        for (size_t i = 0; i + 1 < stops.size(); ++i)
+            EXPECT_TRUE(Connected(stops[i], stops[i + 1], taken, map_->GetSizeX(), map_->GetSizeY()))
+                << "no free way from stop " << i << " to the next";
         EXPECT_EQ(std::string(placeables, '.'), Between(log, "Creating placeables..", "OK!\n"));
         EXPECT_EQ(std::string(map_->GetCreatures().size(), '.'), Between(log, "Creating creatures..", "OK!\n"));
         size_t records = map_->GetCreaturePrototypes().size() + map_->GetPlaceablePrototypes().size();
         EXPECT_EQ(std::to_string(placeables + map_->GetCreatures().size()) + " of " + std::to_string(records),
                   Between(log, "Created ", "\n"));
+    }
+
+    // The clones laid, as the replay lists them: placeables but the end object, then creatures.
+    std::vector<Placement> Laid()
+    {
+        std::vector<Placement> laid;
+        for (Placeable* placeable : map_->GetPlaceables()) {
+            if (placeable != map_->GetEndPlaceable())
+                laid.push_back(Placement{CellOf(placeable), static_cast<int>(placeable->GetAngle())});
+        }
+        for (Creature* creature : map_->GetCreatures())
+            laid.push_back(Placement{CellOf(creature), static_cast<int>(creature->GetAngle())});
+        return laid;
+    }
+
+    void ExpectLaid(std::vector<Placement> const& expected)
+    {
+        std::vector<Placement> laid = Laid();
+        ASSERT_EQ(expected.size(), laid.size());
+        for (size_t i = 0; i < laid.size(); ++i) {
+            EXPECT_EQ(expected[i].cell, laid[i].cell) << "clone " << i;
+            EXPECT_EQ(expected[i].angle, laid[i].angle) << "clone " << i;
+        }
     }
 
     void PrepareLevel(int sizeX, int sizeY, int creatures, int trees, int grass)
@@ -201,9 +281,63 @@ TEST_F(GenerationTest, ReportsTheShortfallWhenRecordsOutnumberTheCells)
         PrepareLevel(6, 5, 10, 30, 0);
         std::string log = GenerateFromSeed(seed);
         ExpectSoundLevel(seed, log);
-        EXPECT_LE(map_->GetCreatures().size() + map_->GetPlaceables().size() - 1, 30 - PathCells(seed).size());
+        size_t clones = map_->GetCreatures().size() + map_->GetPlaceables().size() - 1;
+        EXPECT_LE(clones, 30 - FewestPathCells(PathStops(seed)));
         TearDownLevel();
     }
+}
+
+// 32 cells: the waypoint count is drawn from 1..2 (the fourth root, truncated).
+// Any change in the order of the draws moves clones or turns them.
+TEST_F(GenerationTest, ASeedLaysTheLevelThatItsDrawsInTheirOrderGive)
+{
+    int withWaypoint = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PrepareLevel(16, 2, 4, 5, 2);
+        map_->SetStartPoint(8, 1);
+        map_->SetEndPoint(9, 1);
+        vostrel::SeedRandom(seed);
+        std::string log = Generate();
+        vostrel::SeedRandom(seed);
+        RowLevelReplay replay = ReplayRowLevel(16, 2, 8, 9, 2, 7, 4);
+
+        EXPECT_NE(std::string::npos, log.find("Created 11 of 11\n"));
+        ExpectLaid(replay.placements);
+        ASSERT_EQ(8u, map_->GetPlaceables().size());
+        for (size_t i = 0; i < 7; ++i)
+            EXPECT_EQ(i >= 5, map_->GetPlaceables()[i]->GetIsGround()) << "records in order: trees, then grass";
+        withWaypoint += replay.waypoints;
+        TearDownLevel();
+    }
+    EXPECT_GT(withWaypoint, 0) << "no seed drew a waypoint";
+}
+
+// Two free cells of four: the first record lands after f1 failed tries and the
+// second after f2, each at most the 4 cells, together more; the third finds no
+// cell and gives up after 5 failed tries counted from the second's success.
+TEST_F(GenerationTest, CountsFailedDrawsFromTheLastSuccess)
+{
+    unsigned seed = vostrel::SeedWhere([] {
+        std::vector<int> failed = ReplayRowLevel(4, 1, 1, 2, 1, 2, 0).failedTries;
+        return failed[0] <= 4 && failed[1] <= 4 && failed[0] + failed[1] >= 5;
+    });
+    ASSERT_NE(0u, seed);
+    InitLevel(4, 1, hero_);
+    map_->SetStartPoint(1, 1);
+    map_->SetEndPoint(2, 1);
+    map_->AppendPlaceable(treePrototype_, 3);
+    vostrel::SeedRandom(seed);
+    std::string log = Generate();
+    int next = Random(0, 1 << 30);
+
+    vostrel::SeedRandom(seed);
+    RowLevelReplay replay = ReplayRowLevel(4, 1, 1, 2, 1, 2, 0);
+    for (int draw = 0; draw < 5 * 2; ++draw)
+        Random(0, 4);
+    EXPECT_EQ(Random(0, 1 << 30), next) << "the third record's five failed tries, and no more";
+    EXPECT_NE(std::string::npos, log.find("Created 2 of 3\n"));
+    ExpectLaid(replay.placements);
 }
 
 // One draw for the waypoint count, then for each phase three failed draws of
@@ -215,11 +349,11 @@ TEST_F(GenerationTest, GivesUpAPhaseAfterOneFailedDrawMoreThanTheLevelHasCells)
     map_->SetEndPoint(2, 1);
     map_->AppendPlaceable(treePrototype_, 1);
     map_->AppendCreature(creaturePrototype_, 1);
-    std::srand(5);
+    vostrel::SeedRandom(5);
     std::string log = Generate();
     int next = Random(0, 1 << 30);
 
-    std::srand(5);
+    vostrel::SeedRandom(5);
     for (int draw = 0; draw < 1 + 3 * 2 + 3 * 2; ++draw)
         Random(0, 2);
     EXPECT_EQ(Random(0, 1 << 30), next);
@@ -258,20 +392,23 @@ TEST_F(GenerationTest, ALevelWithoutRecordsReportsNoneOfNone)
     EXPECT_EQ(25u, map_->GetSprites().size());
 }
 
+// Tiles are listed column by column: the tile of 0-based cell (x, y) is entry x * 30 + y.
 TEST_F(GenerationTest, ShiftsTheLevelSoThatTheHeroStandsInTheMiddle)
 {
     InitLevel(40, 30, hero_);  // starts at (20, 16)
     Generate();
-    Sprite* firstTile = map_->GetSprites()[0];
-    EXPECT_DOUBLE_EQ(-288.0, firstTile->GetX());
-    EXPECT_DOUBLE_EQ(-240.0, firstTile->GetY());
     EXPECT_FLOAT_EQ(320.0f, hero_->GetX());
     EXPECT_FLOAT_EQ(240.0f, hero_->GetY());
     EXPECT_FLOAT_EQ(624.0f, map_->GetPlayerMapX());
     EXPECT_FLOAT_EQ(496.0f, map_->GetPlayerMapY());
-    Sprite* lastTile = map_->GetSprites().back();
-    EXPECT_DOUBLE_EQ(-288.0 + 39 * 32, lastTile->GetX());
-    EXPECT_DOUBLE_EQ(-240.0 + 29 * 32, lastTile->GetY());
+    std::vector<Sprite*> const& tiles = map_->GetSprites();
+    ASSERT_EQ(1200u, tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        int x = static_cast<int>(i) / 30;
+        int y = static_cast<int>(i) % 30;
+        ASSERT_DOUBLE_EQ(-288.0 + 32 * x, tiles[i]->GetX()) << "entry " << i;
+        ASSERT_DOUBLE_EQ(-240.0 + 32 * y, tiles[i]->GetY()) << "entry " << i;
+    }
 }
 
 TEST_F(GenerationTest, LeavesEverythingInMapPixelsWithoutAHero)
@@ -320,16 +457,60 @@ TEST_F(GenerationTest, ClampsCellsOutsideTheLevelWithAWarning)
     EXPECT_EQ(1, map_->GetStartY());
 }
 
+// A 256x256 tile does not divide the 640x480 screen: two columns and one row
+// leave its right and bottom uncovered, the spare column and row cover them.
 TEST_F(GenerationTest, LaysTheBackgroundOverTheWholeScreenBeneathTheLevel)
 {
-    map_->SetBackground(vostrel::SolidTexture(32, 32, vostrel::BLUE));
+    map_->SetBackground(vostrel::SolidTexture(256, 256, vostrel::BLUE));
     InitLevel(2, 2, hero_);
     Generate();
     vostrel::Image frame(0, 0);
     vostrel::CaptureStdout([&] { frame = vostrel::DrawFrame(); });
-    EXPECT_EQ(vostrel::BLUE, frame.Pixel(100, 400));
-    EXPECT_EQ(vostrel::BLUE, frame.Pixel(639, 479));
+    EXPECT_EQ(vostrel::BLUE, frame.Pixel(100, 100));
+    EXPECT_EQ(vostrel::BLUE, frame.Pixel(600, 100)) << "the spare column";
+    EXPECT_EQ(vostrel::BLUE, frame.Pixel(100, 400)) << "the spare row";
+    EXPECT_EQ(vostrel::BLUE, frame.Pixel(639, 479)) << "both";
     EXPECT_EQ(vostrel::GREEN, frame.Pixel(340, 220)) << "the terrain lies above it";
+}
+
+// The sprites that one generation makes before its first terrain tile, and that
+// are not marked for freeing, are its background: 21 columns of 16 tiles of 32x32,
+// the last column and row just beyond the screen's right and bottom edges.
+TEST_F(GenerationTest, LaysOneColumnAndOneRowOfBackgroundTilesToSpare)
+{
+    map_->SetBackground(vostrel::SolidTexture(32, 32, vostrel::BLUE));
+    InitLevel(2, 2, hero_);
+    std::vector<Sprite*> const& layer = GraphicCore::GetInstance()->GetLayer(vostrel::DRAW_LAYER);
+    size_t before = layer.size();
+    Generate();
+    auto terrain = std::find(layer.begin(), layer.end(), map_->GetSprites().front());
+    ASSERT_NE(layer.end(), terrain);
+
+    typedef std::pair<int, int> Point;  // screen pixels
+    std::multiset<Point> laid;
+    for (auto sprite = layer.begin() + static_cast<long>(before); sprite != terrain; ++sprite) {
+        if (!(*sprite)->GetFreeMe())
+            laid.insert(Point(static_cast<int>((*sprite)->GetX()), static_cast<int>((*sprite)->GetY())));
+    }
+    std::multiset<Point> expected;
+    for (int column = 0; column < 21; ++column) {
+        for (int row = 0; row < 16; ++row)
+            expected.insert(Point(16 + 32 * column, 16 + 32 * row));
+    }
+    EXPECT_EQ(expected, laid);
+}
+
+TEST_F(GenerationTest, ClearsTheEndedFlagBeforeItLaysTheLevel)
+{
+    InitLevel(10, 8, hero_);
+    map_->SetStartPoint(2, 2);
+    map_->SetEndPoint(9, 7);
+    map_->SetEndPlaceable(cavePrototype_);
+    map_->SetMapEnded(true);
+
+    Generate();
+
+    EXPECT_FALSE(map_->GetMapEnded());
 }
 
 // The first level as the game builds it: the otus, footprints 15, tree1 50,
