@@ -380,6 +380,9 @@ TEST_F(SpriteTest, CopyTakesEveryFieldOfItsTemplate)
     Sprite* emptied = new Sprite(*original);
     emptied->SetAlphaLevel(0);
     copy->SetVisibility(true);
+    // Opaque sprites draw with the last colour set, so an untinted keyed sprite
+    // goes last in each frame: the tint must not reach the next test.
+    Place(red_, 500, 400)->SetUseColorKey(true);
 
     // Turned by 180 and scaled by 1.5, the image covers (194, 144) to (224, 174);
     // the rest of the quad is the transparent margin, and each frame is tinted.
