@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -376,7 +377,7 @@ TEST_F(SpriteTest, CopyTakesEveryFieldOfItsTemplate)
     EXPECT_EQ(32, copy->GetWidth());
     EXPECT_EQ(32, copy->GetHeight());
     EXPECT_FALSE(copy->GetFreeMe());
-    // Hidden too, and at alpha 0 it must mark itself at its first draw.
+    // Hidden too, and at alpha 0 it marks itself at its first draw.
     Sprite* emptied = new Sprite(*original);
     emptied->SetAlphaLevel(0);
     copy->SetVisibility(true);
@@ -404,8 +405,10 @@ TEST_F(SpriteTest, CopyTakesEveryFieldOfItsTemplate)
         EXPECT_EQ(GREEN, frame.Pixel(185, 135)) << "draw " << i + 1 << ": the margin is keyed out";
         EXPECT_FLOAT_EQ(d.alpha, copy->GetAlphaLevel()) << "draw " << i + 1;
         EXPECT_EQ(d.marked, copy->GetFreeMe()) << "draw " << i + 1;
-        EXPECT_TRUE(emptied->GetFreeMe()) << "draw " << i + 1;
     }
+    // Marked by its first draw, so gone by the second; its lifetime alone would mark it at the third.
+    std::vector<Sprite*> const& layer = GraphicCore::GetInstance()->GetLayer(3);
+    EXPECT_EQ(layer.end(), std::find(layer.begin(), layer.end(), emptied));
     ResetLayers();
 }
 
