@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using namespace vostrel;
@@ -145,10 +147,35 @@ TEST_F(SpriteTest, SpeedZeroShowsTheFirstFrameForEver)
 {
     Sprite* sprite = Place(red_, 100, 100, -1, 0);
     sprite->Append(green_);
-    sprite->SetAnimationSpeed(-2);  // ignored
     SetStep(200);
     for (int draw = 0; draw < 5; ++draw) {
         EXPECT_EQ(0, FrameShown(DrawFrame()));
+    }
+}
+
+// Made at 4 fps with two frames and drawn at steps of 0.125 s.
+TEST_F(SpriteTest, SetAnimationSpeedStoresZeroOrMoreAndIgnoresANegativeSpeed)
+{
+    struct Case {
+        double speed;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {-2, {0, 1, 1, 0, 0, 1}},  // still 4 fps
+        {0, {0, 0, 0, 0, 0, 0}},
+        {8, {1, 0, 1, 0, 1, 0}},
+    };
+    SetStep(125);
+    for (Case const& c : cases) {
+        ResetLayers();
+        Sprite* sprite = Place(red_, 100, 100, -1, 4);
+        sprite->Append(green_);
+        sprite->SetAnimationSpeed(c.speed);
+        std::vector<int> shown;
+        for (size_t draw = 0; draw < c.shown.size(); ++draw) {
+            shown.push_back(FrameShown(DrawFrame()));
+        }
+        EXPECT_EQ(c.shown, shown) << "speed set to " << c.speed;
     }
 }
 
@@ -292,6 +319,97 @@ TEST_F(SpriteTest, CopyJoinsTheCurrentLayerWithEveryFieldButTheMark)
 
     SelectLayer(1);
     EXPECT_EQ(BLACK, DrawFrame().Pixel(100, 100)) << "the template is marked";
+}
+
+bool Near(Rgb a, Rgb b)
+{
+    return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
+}
+
+// What a colour-keyed sprite of the given colour and alpha leaves over another colour.
+Rgb Blend(Rgb over, float alpha, Rgb under)
+{
+    auto mix = [alpha](int top, int bottom) { return static_cast<int>(top * alpha + bottom * (1 - alpha) + 0.5f); };
+    return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b)};
+}
+
+// Bullets, splats and muzzle flashes are copies: every field but the mark
+// must come across, the frame reached and the lifetime left included.
+TEST_F(SpriteTest, CopyTakesEveryFieldOfItsTemplate)
+{
+    const Rgb yellow = {255, 255, 0};
+    const Rgb cyan = {0, 255, 255};
+    const Rgb magenta = {255, 0, 255};
+    // 20x20 images: each texture's right and bottom margin is transparent.
+    Texture first(MakeBmp("yellow20.bmp", 20, 20, yellow).c_str(), 255, 255, 255);
+    Texture second(MakeBmp("cyan20.bmp", 20, 20, cyan).c_str(), 255, 255, 255);
+    Texture third(MakeBmp("magenta20.bmp", 20, 20, magenta).c_str(), 255, 255, 255);
+
+    SelectLayer(1);
+    Sprite* original = new Sprite(&first, 0.5, 3, true, false, 1);
+    original->Append(&second);
+    original->Append(&third);
+    original->SetPosition(200, 150, 180);
+    original->SetScale(1.5);
+    original->SetRGBValues(0.6f, 0, 0.8f);
+    original->SetAlphaLevel(0.75f);
+    original->SetUseColorKey(true);
+    original->SetFadeAway();
+    original->SetDeleteAfterZeroAlpha();
+    original->SetAnimationSpeed(4);
+    original->SetVisibility(false);
+    SetStep(125);
+    original->Draw();  // hidden: reaches frame 0.5 and 0.375 s of life left, does not fade
+    original->SetFreeMe();
+
+    SelectLayer(3);
+    // The ground the copy is blended over; keyed too, so that it is drawn untinted.
+    Sprite* ground = Place(green_, 200, 150);
+    ground->SetScale(2);
+    ground->SetUseColorKey(true);
+    Sprite* copy = new Sprite(*original);
+    EXPECT_DOUBLE_EQ(200, copy->GetX());
+    EXPECT_DOUBLE_EQ(150, copy->GetY());
+    EXPECT_FLOAT_EQ(180, copy->GetAngle());
+    EXPECT_DOUBLE_EQ(1.5, copy->GetScale());
+    EXPECT_FALSE(copy->GetVisibility());
+    EXPECT_FLOAT_EQ(0.75f, copy->GetAlphaLevel());
+    EXPECT_EQ(32, copy->GetWidth());
+    EXPECT_EQ(32, copy->GetHeight());
+    EXPECT_FALSE(copy->GetFreeMe());
+    // Hidden too, and at alpha 0 it marks itself at its first draw.
+    Sprite* emptied = new Sprite(*original);
+    emptied->SetAlphaLevel(0);
+    copy->SetVisibility(true);
+    // Opaque sprites draw with the last colour set, so an untinted keyed sprite
+    // goes last in each frame: the tint must not reach the next test.
+    Place(red_, 500, 400)->SetUseColorKey(true);
+
+    // Turned by 180 and scaled by 1.5, the image covers (194, 144) to (224, 174);
+    // the rest of the quad is the transparent margin, and each frame is tinted.
+    const Rgb tintedCyan = {0, 0, 204};
+    const Rgb tintedMagenta = {153, 0, 204};
+    struct Draw {
+        Rgb tinted;
+        float alpha;  // after this draw's fade
+        bool marked;  // the lifetime has run out
+    };
+    const Draw draws[] = {{tintedCyan, 0.625f, false}, {tintedCyan, 0.5f, false}, {tintedMagenta, 0.375f, true}};
+    for (size_t i = 0; i < 3; ++i) {
+        Draw const& d = draws[i];
+        Image frame = DrawFrame();
+        Rgb expected = Blend(d.tinted, d.alpha, GREEN);
+        for (Rgb shown : {frame.Pixel(212, 162), frame.Pixel(220, 170)}) {
+            EXPECT_TRUE(Near(expected, shown)) << "draw " << i + 1 << ": " << shown << ", not " << expected;
+        }
+        EXPECT_EQ(GREEN, frame.Pixel(185, 135)) << "draw " << i + 1 << ": the margin is keyed out";
+        EXPECT_FLOAT_EQ(d.alpha, copy->GetAlphaLevel()) << "draw " << i + 1;
+        EXPECT_EQ(d.marked, copy->GetFreeMe()) << "draw " << i + 1;
+    }
+    // Marked by its first draw, so gone by the second; its lifetime alone would mark it at the third.
+    std::vector<Sprite*> const& layer = GraphicCore::GetInstance()->GetLayer(3);
+    EXPECT_EQ(layer.end(), std::find(layer.begin(), layer.end(), emptied));
+    ResetLayers();
 }
 
 TEST_F(SpriteTest, CopiesShareTexturesButDrawApart)

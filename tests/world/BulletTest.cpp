@@ -142,6 +142,18 @@ TEST_F(Bullets, SpriteIsACopyPlacedAtTheStartTurnedByTheAngleGiven)
     EXPECT_NEAR(mark.angle, 10, 3);
 }
 
+// The game's bullet templates are made without the colour key; the copy turns
+// it on, so the white of the image shows the ground beneath, not black.
+TEST_F(Bullets, SpriteIsDrawnWithItsColourKey)
+{
+    MakeSprite(SolidTexture(64, 64, BLUE))->SetPosition(200, 150);
+    Fire(200, 150, 0, 8, 1000, nullptr, MakeTemplate(MarkedTexture()));
+    Image frame = DrawFrame();
+    EXPECT_EQ(frame.Pixel(200, 150), RED);
+    EXPECT_EQ(frame.Pixel(188, 138), BLUE);
+    EXPECT_EQ(frame.Pixel(211, 161), BLUE);
+}
+
 TEST_F(Bullets, SpriteTrailsTheBulletByOneStep)
 {
     Bullet* bullet = Fire(200, 150, 0, 32, 1000, nullptr, MakeTemplate(MarkedTexture()));

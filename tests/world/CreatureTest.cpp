@@ -1,5 +1,7 @@
 #include "engine/GraphicCore.h"
 #include "engine/Sprite.h"
+#include "tests/engine/DeletionWatch.h"
+#include "tests/support/SeedRandom.h"
 #include "tests/world/WorldTest.h"
 #include "world/Animation.h"
 #include "world/Bullet.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -18,12 +21,14 @@ namespace {
 using namespace vostrel;
 
 // Every frame is 0.125 s unless a test says otherwise: a turning speed of 180
-// turns by 22.5 degrees and a velocity of 80 steps 10 px.
+// turns by 22.5 degrees and a velocity of 80 steps 10 px. Splats and the random
+// walk draw from a generator seeded the same for every test.
 class Creatures : public WorldTest {
 protected:
     void SetUp() override
     {
         WorldTest::SetUp();
+        SeedRandom(11);
         Step(125);
     }
 
@@ -112,6 +117,26 @@ TEST_F(Creatures, ReplacingTheAnimationDeletesTheOldSet)
     EXPECT_FALSE(newSprite->GetFreeMe());
 }
 
+TEST_F(Creatures, KeepTheWeaponTheyAreGivenAgain)
+{
+    Creature* creature = MakeCreature(100, 100, 0);
+    Weapon* weapon = new Weapon(1, 100, 1.0, 10, 0);
+    DeletionWatch watch(weapon);
+    creature->SetWeapon(weapon);
+    creature->SetWeapon(weapon);
+    EXPECT_FALSE(watch.Deleted());
+    EXPECT_EQ(creature->GetWeapon(), weapon);
+    ASSERT_EQ(weapon->GetOwner(), creature);
+
+    weapon->Attack();
+    std::vector<Bullet*>& bullets = LogicCore::GetInstance()->GetBullets();
+    ASSERT_EQ(bullets.size(), 1u);
+    EXPECT_EQ(bullets[0]->GetOwner(), creature);
+
+    creature->SetWeapon(new Weapon(1, 100, 1.0, 10, 0));
+    EXPECT_TRUE(watch.Deleted()) << "a weapon replaced by another is deleted";
+}
+
 TEST_F(Creatures, BecomeTheOwnerOfAWeaponThatHasNone)
 {
     Creature* creature = MakeCreature(100, 100, 0);
@@ -185,6 +210,35 @@ TEST_F(Creatures, UpdateTurnsStepsAndKeepsTheSpritesOnThem)
     EXPECT_DOUBLE_EQ(moving->GetX(), static_cast<int>(creature->GetX()));
     EXPECT_DOUBLE_EQ(moving->GetY(), static_cast<int>(creature->GetY()));
     EXPECT_FLOAT_EQ(moving->GetAngle(), 32);
+}
+
+// Attack() puts the muzzle on the exact position at a shot; the weapon's
+// Update() right after it keeps it on the truncated one, shot or not.
+TEST_F(Creatures, AttackingUpdatesTheWeaponRightAfterEachAttack)
+{
+    Creature* creature = MakeCreature(100.7f, 200.2f, 33.9f);
+    Weapon* weapon = new Weapon(1, 100, 1.0, 10, 0);
+    Sprite* muzzle = MakeSprite(SolidTexture(8, 8, BLUE));
+    muzzle->SetVisibility(false);
+    weapon->SetWeaponSprite(muzzle);
+    creature->SetWeapon(weapon);
+    creature->SetIsAttacking(true);
+    std::vector<Bullet*>& bullets = LogicCore::GetInstance()->GetBullets();
+
+    struct Frame {
+        float x;
+        float y;
+        size_t bullets;  // one shot at once, none within the interval
+    };
+    for (Frame const& f : {Frame{100.7f, 200.2f, 1}, Frame{150.6f, 120.8f, 1}, Frame{160.2f, 110.5f, 1}}) {
+        creature->SetPosition(f.x, f.y);
+        creature->Update();
+        EXPECT_EQ(bullets.size(), f.bullets);
+        EXPECT_TRUE(muzzle->GetVisibility());
+        EXPECT_DOUBLE_EQ(muzzle->GetX(), static_cast<int>(f.x));
+        EXPECT_DOUBLE_EQ(muzzle->GetY(), static_cast<int>(f.y));
+        EXPECT_FLOAT_EQ(muzzle->GetAngle(), 33);
+    }
 }
 
 TEST_F(Creatures, OppositeFlagsCancelAndTheMovingSpriteShows)
@@ -473,6 +527,36 @@ TEST_F(Creatures, DeathHaltsThenFadesThenDestroysAboutASecondLater)
     EXPECT_LE(standing->GetAlphaLevel(), 0.001);
 }
 
+// Scrolled while it fades, a dead creature keeps its sprites on it; its weapon
+// is no longer updated, so the muzzle stays where it was.
+TEST_F(Creatures, DeadCreatureKeepsItsAnimationOnItWhileItFades)
+{
+    Creature* creature = MakeCreature(320, 240, 0);
+    Sprite* standing = MakeSprite(SolidTexture(32, 32, RED));
+    Sprite* moving = MakeSprite(SolidTexture(32, 32, GREEN));
+    creature->SetAnimation(new Animation(standing, moving, nullptr, nullptr));
+    Weapon* weapon = new Weapon(1, 100, 1.0, 10, 0);
+    Sprite* muzzle = MakeSprite(SolidTexture(8, 8, BLUE));
+    muzzle->SetPosition(5, 6, 7);
+    weapon->SetWeaponSprite(muzzle);
+    creature->SetWeapon(weapon);
+    creature->SetIsDead(true);
+
+    for (float x : {300.7f, 280.2f, 261.9f}) {
+        creature->SetPosition(x, 230.6f, 20.5f);
+        creature->Update();
+        GraphicCore::GetInstance()->Update();
+        for (Sprite* sprite : {standing, moving}) {
+            EXPECT_DOUBLE_EQ(sprite->GetX(), static_cast<int>(x));
+            EXPECT_DOUBLE_EQ(sprite->GetY(), 230);
+            EXPECT_FLOAT_EQ(sprite->GetAngle(), 20);
+        }
+        EXPECT_LT(standing->GetAlphaLevel(), 1) << "the standing sprite fades";
+        EXPECT_DOUBLE_EQ(muzzle->GetX(), 5);
+        EXPECT_DOUBLE_EQ(muzzle->GetY(), 6);
+    }
+}
+
 TEST_F(Creatures, DeadWithoutASpriteInTheCurrentSlotIsDestroyedAtOnce)
 {
     Creature* emptySlot = MakeCreature(320, 240, 0);
@@ -575,6 +659,36 @@ TEST_F(Creatures, SplatsFadeAwayWithinASecondOfDraws)
     for (int draw = 6; draw <= 11; ++draw)
         frame = DrawFrame();
     EXPECT_EQ(frame.Pixel(298, 198), BLACK);
+}
+
+// The game's blood templates are made without the colour key; each splat
+// turns it on, so the white of the image shows the ground beneath. Faded out,
+// the splat frees itself rather than lingering at alpha 0.
+TEST_F(Creatures, SplatsAreDrawnWithTheirColourKeyAndDeletedOnceFaded)
+{
+    MakeSprite(SolidTexture(64, 64, BLUE))->SetPosition(300, 200);
+    Creature* creature = MakeCreature(300, 200, 0);
+    creature->SetBloodSprite(MakeTemplate(MarkedTexture()));
+    creature->IsDamaged(1, -1, -1);
+    std::vector<Sprite*> const& layer = GraphicCore::GetInstance()->GetLayer(DRAW_LAYER);
+    Sprite* splat = layer.back();
+
+    // White pixels within 16 px of the splat's centre, whatever its turn and jitter.
+    Image frame = DrawFrame();
+    EXPECT_TRUE(FindMark(frame).found);
+    EXPECT_EQ(frame.Pixel(299, 184), BLUE);
+    EXPECT_EQ(frame.Pixel(284, 199), BLUE);
+
+    // Alpha 1 falls by 0.125 a draw: 0 at the 8th, marked at the 9th.
+    int draws = 1;
+    while (!splat->GetFreeMe() && draws < 20) {
+        GraphicCore::GetInstance()->Update();
+        ++draws;
+    }
+    EXPECT_EQ(draws, 9);
+    EXPECT_LE(splat->GetAlphaLevel(), 0);
+    GraphicCore::GetInstance()->Update();
+    EXPECT_EQ(std::find(layer.begin(), layer.end(), splat), layer.end()) << "deleted from its layer";
 }
 
 TEST_F(Creatures, CloneOfADeadPrototypeIsAliveWithItsValues)

@@ -1,3 +1,4 @@
+#include "tests/support/SeedRandom.h"
 #include "tests/world/LevelTest.h"
 
 #include "world/Bullet.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,26 @@ float Uniform(float low, float high)
 }
 
 } // namespace
+
+// A 32x32 creature that, when updated, logs its name, whether it may move and
+// its hit points, so that the log shows what the step did before the update.
+class Witness : public Creature {
+public:
+    Witness(char const* name, float x, float y) : Creature(0, 0, 0, 0.0, 10, 10, 0, false), name_(name)
+    {
+        SetPosition(x, y);
+        SetWidth(32);
+        SetHeight(32);
+    }
+
+    void Update() override
+    {
+        std::cout << "U:" << name_ << (GetCanMove() ? " free " : " blocked ") << GetHP() << "\n";
+    }
+
+private:
+    std::string name_;
+};
 
 class WorldStepTest : public LevelTest {};
 
@@ -133,7 +155,7 @@ TEST_F(WorldStepTest, ADestroyedPlaceableStillBlocksUntilItIsDeleted)
 // The pair test is the shared circle test, object against object.
 TEST_F(WorldStepTest, BlocksAndHitsExactlyWhereTheCircleTestSaysSo)
 {
-    std::srand(7);
+    vostrel::SeedRandom(7);
     for (int trial = 0; trial < 400; ++trial) {
         Creature* walker = MakeCreature(Uniform(-50.0f, 700.0f), Uniform(-50.0f, 500.0f));
         walker->SetWidth(Uniform(1.0f, 70.0f));
@@ -272,6 +294,23 @@ TEST_F(WorldStepTest, ABulletFiredDuringTheUpdatePassFliesInThatPass)
     ASSERT_EQ(1u, bullets.size());
     // Fired 16 px ahead of the gunner, then one 10 px step of its own.
     EXPECT_FLOAT_EQ(126.0f, bullets[0]->GetX());
+}
+
+// Probe, hits and deletion come before the updates, each creature in list order.
+TEST_F(WorldStepTest, DeletesTheDestroyedBeforeItUpdatesTheRest)
+{
+    new Witness("a", 100.0f, 100.0f);
+    Witness* doomed = new Witness("doomed", 300.0f, 300.0f);
+    new Witness("b", 110.0f, 100.0f);
+    new Witness("c", 400.0f, 100.0f);
+    doomed->SetIsDestroyed(true);
+
+    EXPECT_EQ("P:0 C:3\nU:a blocked 10\nU:b blocked 10\nU:c free 10\n", WorldStep());
+
+    // A bullet that hits leaves in the same deleting pass, so no count line.
+    MakeBullet(100, 100, nullptr, 3);
+    EXPECT_EQ("U:a blocked 7\nU:b blocked 7\nU:c free 10\n", WorldStep());
+    EXPECT_TRUE(LogicCore::GetInstance()->GetBullets().empty());
 }
 
 // Bullet shift

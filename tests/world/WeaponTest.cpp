@@ -202,4 +202,19 @@ TEST_F(Weapons, CopyMarksItsOwnSpriteCopiesWhenDeleted)
     EXPECT_FALSE(bullet->GetFreeMe());
 }
 
+// The game's muzzle sprites are made without the colour key; a shot turns it
+// on, so the white of the image shows the ground beneath, not black.
+TEST_F(Weapons, AShotDrawsTheMuzzleWithItsColourKey)
+{
+    MakeSprite(SolidTexture(64, 64, BLUE))->SetPosition(100, 100);
+    Sprite* muzzle = MakeSprite(MarkedTexture());
+    muzzle->SetVisibility(false);
+    weapon_->SetWeaponSprite(muzzle);
+    ASSERT_TRUE(AttackFires(weapon_));
+    Image frame = DrawFrame();
+    EXPECT_EQ(frame.Pixel(100, 100), RED);
+    EXPECT_EQ(frame.Pixel(88, 88), BLUE);
+    EXPECT_EQ(frame.Pixel(111, 111), BLUE);
+}
+
 }  // namespace
