@@ -211,6 +211,7 @@ int main(int argc, char** argv)
                 LEVELS_PLAYED, laterSprites, laterBound.QuadCount(), laterBound.BatchCount(), laterBoundMs);
     std::printf("frame pass: %.2f ms (level 1), %.2f ms (after %d levels); bound: %.2f ms; ratio: %.1f\n",
                 firstLevel, laterLevel, LEVELS_PLAYED, boundMs, firstLevel / boundMs);
+    std::printf("frame pass after %d levels over level 1: %.2f\n", LEVELS_PLAYED, laterLevel / firstLevel);
     std::printf("world step: %.0f us per frame (%zu creatures, %zu placeables, %ld circle tests)\n",
                 walk.worldStep * 1000.0, creatures, placeables, walk.circleTests);
     return 0;

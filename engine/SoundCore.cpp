@@ -59,3 +59,8 @@ void SoundCore::UnloadAllSounds()
     }
     soundList_.clear();
 }
+
+int SoundCore::GetSoundCount()
+{
+    return static_cast<int>(soundList_.size());
+}

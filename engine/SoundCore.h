@@ -19,6 +19,8 @@ public:
     void AppendSoundToList(Sound* sound);
     void StopAllAudio();
     void UnloadAllSounds();
+    // Every sound made and not yet unloaded.
+    int GetSoundCount();
 
 private:
     SoundCore();

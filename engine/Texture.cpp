@@ -78,17 +78,24 @@ Texture::~Texture()
 
 void Texture::CreateTexture(SDL_Surface* surface)
 {
-    texture_ = new GLuint[1]();
-    glGenTextures(1, texture_);
-    glBindTexture(GL_TEXTURE_2D, *texture_);
-
     int width = WidenToPowerOfTwo(surface->w);
     int height = WidenToPowerOfTwo(surface->h);
     // Starts transparent black: the key colour and the widened margin stay so.
     SDL_Surface* rgba = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x000000FF, 0x0000FF00,
                                              0x00FF0000, 0xFF000000);
+    if (rgba == nullptr) {
+        std::cerr << "Couldn't create texture surface " << width << "x" << height << ": " << SDL_GetError()
+                  << std::endl;
+        SDL_FreeSurface(surface);
+        return;
+    }
+    // Copied, not blended in: a source with its own alpha (blended text) keeps it.
+    SDL_SetAlpha(surface, 0, SDL_ALPHA_OPAQUE);
     SDL_UpperBlit(surface, NULL, rgba, NULL);
 
+    texture_ = new GLuint[1]();
+    glGenTextures(1, texture_);
+    glBindTexture(GL_TEXTURE_2D, *texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);

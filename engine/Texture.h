@@ -23,7 +23,8 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    // Makes the OpenGL texture from a colour-keyed surface and frees the surface.
+    // Makes the OpenGL texture from a colour-keyed surface and frees the surface;
+    // when SDL refuses the widened copy, says so and stays not loaded.
     void CreateTexture(SDL_Surface* surface);
     int GetW();
     int GetH();

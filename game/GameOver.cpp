@@ -41,7 +41,10 @@ void GameOver(MainState& state)
     Sprite* burnedLine = MakeLine(burned, x, y);
     Texture* theEnd = RenderText(state.font32, "The End..", SHADED, COLOR_GREEN);
     Sprite* theEndLine = MakeLine(theEnd, x, y + SECOND_LINE_DROP);
-    (new Sound("game_end.wav"))->Play(0, -1);
+    // Made once: SoundCore keeps every sound to the end.
+    if (state.gameOverSound == nullptr)
+        state.gameOverSound = new Sound("game_end.wav");
+    state.gameOverSound->Play(0, -1);
 
     // The last frame drawn stays on the screen meanwhile.
     SDL_Delay(BEFORE_TEXTS_MS);

@@ -66,6 +66,7 @@ struct MainState {
     int itemCount;              // ITEM_COUNT, for the wrap-around
     Sound* endingSound;         // "wippii.wav"
     Sound* music;               // "music.wav", looped from each new game
+    Sound* gameOverSound;       // "game_end.wav", made at the first game over; null before
 
     // The hero and the prototypes the levels are cloned from
     Player* hero;
@@ -85,7 +86,7 @@ struct MainState {
     Placeable* door;            // the snowland's waypoint
     Placeable* cave0;           // the grassland's waypoint
     Texture* heroTextures[HERO_TEXTURE_COUNT];  // owned: the hero's current sprites draw them; released by the next rebuild
-    Texture* background;        // owned: made by the first new game; every level's background tiles draw it
+    Texture* background;        // owned: made by the first new game; the last level laid keeps drawing it
 
     // Play screen extras on LAYER_GAME
     Sprite* cursor;             // follows the mouse; lies beneath every level

@@ -133,8 +133,11 @@ void Map::SetEndPlaceable(Placeable* placeable)
     endPlaceable_ = placeable;
 }
 
+// Tiles of another texture are not drawn again: its owner may delete it.
 void Map::SetBackground(Texture* background)
 {
+    if (background != background_)
+        ReleaseBackgroundTiles();
     background_ = background;
 }
 
@@ -347,11 +350,13 @@ void Map::ClampCellIntoLevel(char const* name, int& x, int& y)
     y = clampedY;
 }
 
-// Screen pixels, never scrolled and never recorded: each level lays a new set.
+// Screen pixels, never scrolled. Each level lays a new set; the one before lies
+// beneath it, opaque and covered exactly, so it is freed unseen.
 void Map::LayBackground()
 {
     if (background_ == nullptr)
         return;
+    ReleaseBackgroundTiles();
     int columns = GraphicCore::GetInstance()->GetScreenX() / background_->GetW() + 1;
     int rows = GraphicCore::GetInstance()->GetScreenY() / background_->GetH() + 1;
     for (int i = 0; i < columns; ++i) {
@@ -360,8 +365,16 @@ void Map::LayBackground()
             int w = tile->GetWidth();
             int h = tile->GetHeight();
             tile->SetPosition(w * i + w / 2, h * j + h / 2);
+            backgroundTiles_.push_back(tile);
         }
     }
+}
+
+void Map::ReleaseBackgroundTiles()
+{
+    for (Sprite* tile : backgroundTiles_)
+        tile->SetFreeMe();
+    backgroundTiles_.clear();
 }
 
 // Column by column: the tile of 0-based cell (x, y) is entry x * sizeY_ + y.

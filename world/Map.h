@@ -88,6 +88,7 @@ private:
 
     void ClampCellIntoLevel(char const* name, int& x, int& y);
     void LayBackground();
+    void ReleaseBackgroundTiles();
     void LayTerrain();
     void KeepFreePath(std::vector<bool>& taken);
     template <typename Clone, typename Record>
@@ -112,6 +113,7 @@ private:
     TerrainUse terrainUse_;
     std::vector<Texture*> keptTerrains_;  // owned: replaced terrains that unmarked tiles may still draw
     Texture* background_;          // not owned: belongs to the game; may be null
+    std::vector<Sprite*> backgroundTiles_;  // not owned: the last set laid; marked for freeing by the next
     std::vector<CreatureWithCount> creaturePrototypes_;
     std::vector<PlaceableWithCount> placeablePrototypes_;
     std::vector<Creature*> creatures_;    // not owned: the level's creature clones

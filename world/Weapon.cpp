@@ -13,6 +13,23 @@ namespace {
 // More than any interval in the game, so the first attack fires at once.
 const double FULL_TIMER = 10.0;
 
+// A sprite the weapon made is marked for freeing as it lets go of it.
+void Release(Sprite* sprite, bool owned)
+{
+    if (owned && sprite != nullptr)
+        sprite->SetFreeMe();
+}
+
+// The new sprite belongs to whoever made it; giving back the one held changes nothing.
+void Replace(Sprite*& held, bool& owned, Sprite* sprite)
+{
+    if (sprite == held)
+        return;
+    Release(held, owned);
+    held = sprite;
+    owned = false;
+}
+
 } // namespace
 
 Weapon::Weapon(int damage, int range, double fireInterval, int bulletSpeed, int angleOffset)
@@ -26,7 +43,8 @@ Weapon::Weapon(int damage, int range, double fireInterval, int bulletSpeed, int 
       bulletSprite_(nullptr),
       weaponSound_(nullptr),
       angleOffset_(angleOffset),
-      ownsSprites_(false)
+      ownsWeaponSprite_(false),
+      ownsBulletSprite_(false)
 {
 }
 
@@ -43,7 +61,8 @@ Weapon::Weapon(Weapon const& other)
       bulletSprite_(nullptr),
       weaponSound_(other.weaponSound_),
       angleOffset_(other.angleOffset_),
-      ownsSprites_(true)
+      ownsWeaponSprite_(other.weaponSprite_ != nullptr),
+      ownsBulletSprite_(other.bulletSprite_ != nullptr)
 {
     if (other.bulletSprite_ != nullptr)
         bulletSprite_ = new Sprite(*other.bulletSprite_);
@@ -56,12 +75,8 @@ Weapon::Weapon(Weapon const& other)
 // The sprites given through the setters belong to whoever made them.
 Weapon::~Weapon()
 {
-    if (!ownsSprites_)
-        return;
-    if (bulletSprite_ != nullptr)
-        bulletSprite_->SetFreeMe();
-    if (weaponSprite_ != nullptr)
-        weaponSprite_->SetFreeMe();
+    Release(bulletSprite_, ownsBulletSprite_);
+    Release(weaponSprite_, ownsWeaponSprite_);
 }
 
 void Weapon::SetOwner(Creature* owner)
@@ -77,12 +92,12 @@ Creature* Weapon::GetOwner()
 
 void Weapon::SetWeaponSprite(Sprite* sprite)
 {
-    weaponSprite_ = sprite;
+    Replace(weaponSprite_, ownsWeaponSprite_, sprite);
 }
 
 void Weapon::SetBulletSprite(Sprite* sprite)
 {
-    bulletSprite_ = sprite;
+    Replace(bulletSprite_, ownsBulletSprite_, sprite);
 }
 
 void Weapon::SetWeaponSound(Sound* sound)

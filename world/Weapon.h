@@ -18,6 +18,7 @@ public:
     // Takes effect only while the weapon has no owner.
     void SetOwner(Creature* owner);
     Creature* GetOwner();
+    // The sprite stays its maker's; a copy gives up the one it made.
     void SetWeaponSprite(Sprite* sprite);
     void SetBulletSprite(Sprite* sprite);
     void SetWeaponSound(Sound* sound);
@@ -32,11 +33,12 @@ private:
     int bulletSpeed_;        // pixels per second
     double fireInterval_;    // seconds between shots
     double fireTimer_;       // seconds gathered since the last shot
-    Sprite* weaponSprite_;   // the muzzle sprite; owned only by a copy; may be null
-    Sprite* bulletSprite_;   // the template each bullet copies; owned only by a copy; may be null
+    Sprite* weaponSprite_;   // the muzzle sprite; owned while ownsWeaponSprite_; may be null
+    Sprite* bulletSprite_;   // the template each bullet copies; owned while ownsBulletSprite_; may be null
     Sound* weaponSound_;     // not owned: belongs to SoundCore; may be null
     int angleOffset_;        // degrees added to the owner's heading
-    bool ownsSprites_;       // a copy's sprites are its own: marked for freeing in ~Weapon()
+    bool ownsWeaponSprite_;  // made by the copy constructor: marked for freeing in ~Weapon() or when replaced
+    bool ownsBulletSprite_;  // likewise
 };
 
 #endif // WORLD_WEAPON_H

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -133,6 +134,39 @@ TEST_F(TextureTest, LoadedTextureLogsItsDestruction)
     EXPECT_EQ("Destroing texture...\n", CaptureStdout([&] { texture.reset(); }));
 }
 
+// SDL makes no surface 16384 or more wide, nor 65536 or more high.
+TEST_F(TextureTest, ImageSDLCannotWidenGivesANotLoadedTextureAndAMessage)
+{
+    struct Case {
+        int w;
+        int h;
+        char const* widened;
+    };
+    const Case cases[] = {{8193, 1, "16384x1"}, {1, 32769, "1x65536"}};
+    for (Case const& c : cases) {
+        const std::string path = MakeBmp("huge.bmp", c.w, c.h, RED);
+        std::unique_ptr<Texture> texture;
+        Output load = Capture([&] { texture = LoadBmp(path); });
+        EXPECT_EQ("Loading file " + path + " as texture..\n", load.out);
+        EXPECT_EQ(0u, load.err.rfind(std::string("Couldn't create texture surface ") + c.widened + ": ", 0))
+            << load.err;
+        EXPECT_EQ('\n', load.err.back());
+        EXPECT_EQ(1, texture->GetW());
+        EXPECT_EQ(1, texture->GetH());
+
+        ResetLayers();
+        PlaceGround();
+        Place(texture.get(), 320, 240, false);
+        Image frame(0, 0);
+        Output draw = Capture([&] { frame = DrawFrame(); });
+        EXPECT_EQ("Texture not loaded... might be a problem...\n", draw.err);
+        EXPECT_EQ(GREEN, frame.Pixel(320, 240));
+    }
+    // The widest SDL still makes.
+    auto widest = LoadBmp(MakeBmp("widest.bmp", 8192, 1, RED));
+    EXPECT_EQ(8192, widest->GetW());
+}
+
 class TextTextureTest : public TextureTest {
 protected:
     static void SetUpTestSuite()
@@ -141,12 +175,21 @@ protected:
         FontCore::GetInstance()->Init();
         font_ = FontCore::GetInstance()->LoadFont(DEJAVU, 24);
         ASSERT_NE(nullptr, font_);
+        blue_ = new Texture(MakeBmp("blue.bmp", 512, 512, BLUE).c_str(), 255, 255, 255);
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete blue_;
+        TextureTest::TearDownTestSuite();
     }
 
     static TTF_Font* font_;  // not owned: belongs to FontCore
+    static Texture* blue_;   // owned by the suite
 };
 
 TTF_Font* TextTextureTest::font_ = nullptr;
+Texture* TextTextureTest::blue_ = nullptr;
 
 // "Start" in green, keyed white, as the menu makes its items.
 std::unique_ptr<Texture> MakeText(TTF_Font* font, textquality quality)
@@ -155,19 +198,25 @@ std::unique_ptr<Texture> MakeText(TTF_Font* font, textquality quality)
     return std::make_unique<Texture>(font, "Start", quality, green, 255, 255, 255);
 }
 
-// Any text texel of the drawn sprite: bright green on a black ground.
-bool ShowsGreenText(Image const& frame, Sprite* sprite)
+// Whether any pixel under the drawn sprite is as wanted.
+bool Shows(Image const& frame, Sprite* sprite, std::function<bool(Rgb)> const& wanted)
 {
     for (int y = 0; y < sprite->GetHeight(); ++y) {
         for (int x = 0; x < sprite->GetWidth(); ++x) {
             Rgb pixel = frame.Pixel(static_cast<int>(sprite->GetX()) - sprite->GetWidth() / 2 + x,
                                     static_cast<int>(sprite->GetY()) - sprite->GetHeight() / 2 + y);
-            if (pixel.g > 200 && pixel.r < 60 && pixel.b < 60) {
+            if (wanted(pixel)) {
                 return true;
             }
         }
     }
     return false;
+}
+
+// Any text texel of the drawn sprite: bright green on a dark or blue ground.
+bool ShowsGreenText(Image const& frame, Sprite* sprite)
+{
+    return Shows(frame, sprite, [](Rgb pixel) { return pixel.g > 200 && pixel.r < 60 && pixel.b < 60; });
 }
 
 TEST_F(TextTextureTest, RendersALineInEachQuality)
@@ -182,6 +231,25 @@ TEST_F(TextTextureTest, RendersALineInEachQuality)
         EXPECT_EQ(32, texture->GetH()) << "quality " << quality;
         Sprite* sprite = Place(texture.get(), 200, 200, false);
         EXPECT_TRUE(ShowsGreenText(DrawFrame(), sprite)) << "quality " << quality;
+    }
+}
+
+// Keyed as the game draws its texts, over a blue ground: the letters show and
+// so does the ground between them; blended letters keep their smooth edges.
+TEST_F(TextTextureTest, KeyedTextOfEachQualityShowsOnItsGround)
+{
+    for (textquality quality : {SOLID, SHADED, BLENDED}) {
+        ResetLayers();
+        Place(blue_, 320, 240, false);
+        auto texture = MakeText(font_, quality);
+        Sprite* sprite = Place(texture.get(), 200, 200, true);
+        Image frame = DrawFrame();
+        EXPECT_TRUE(ShowsGreenText(frame, sprite)) << "quality " << quality;
+        EXPECT_TRUE(Shows(frame, sprite, [](Rgb pixel) { return pixel == BLUE; })) << "quality " << quality;
+        if (quality == BLENDED) {
+            auto edge = [](Rgb pixel) { return pixel.g > 40 && pixel.g < 200 && pixel.b > 40 && pixel.b < 200; };
+            EXPECT_TRUE(Shows(frame, sprite, edge)) << "no letter edge between green and blue";
+        }
     }
 }
 

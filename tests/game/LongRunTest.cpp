@@ -1,6 +1,7 @@
 #include "engine/EventCore.h"
 #include "engine/Keyboard.h"
 #include "engine/Sprite.h"
+#include "engine/Sync.h"
 #include "engine/Texture.h"
 #include "game/MenuChoices.h"
 #include "game/NewGame.h"
@@ -8,6 +9,7 @@
 #include "game/ScreenLayers.h"
 #include "tests/game/GameFixture.h"
 #include "world/LogicCore.h"
+#include "world/Map.h"
 
 #include <SDL/SDL.h>
 
@@ -23,31 +25,52 @@ const int FRAME_MS = 10;
 
 struct Census {
     int textures;  // OpenGL textures alive
+    int tiles;     // background tiles on the play layer, marked ones included
     int sprites;   // still to be drawn on the play layer, the background tiles left out
     int bullets;   // in flight: each may add a sprite
 };
 
 class LongRunTest : public GameTest {
 protected:
-    Census Take(int generations)
+    Census Take()
     {
-        int tiles = TilesPerGeneration() * generations;
-        int drawn = 0;
+        Census census = {LiveTextureCount(), 0, 0, static_cast<int>(LogicCore::GetInstance()->GetBullets().size())};
         for (Sprite* sprite : LayerSprites(LAYER_GAME)) {
-            drawn += sprite->GetFreeMe() ? 0 : 1;
+            if (IsBackgroundTile(sprite)) {
+                ++census.tiles;
+            } else if (!sprite->GetFreeMe()) {
+                ++census.sprites;
+            }
         }
-        return {LiveTextureCount(), drawn - tiles, static_cast<int>(LogicCore::GetInstance()->GetBullets().size())};
+        return census;
     }
 
-    // Every generation lays a new background over the old one and never frees it.
-    int TilesPerGeneration()
+    // Nothing else on the play layer is as large as a background tile.
+    bool IsBackgroundTile(Sprite* sprite)
+    {
+        return sprite->GetWidth() == game_.background->GetW() && sprite->GetHeight() == game_.background->GetH();
+    }
+
+    // The tiles one generation lays over the screen.
+    int TilesPerSet()
     {
         Texture* background = game_.background;
         return (640 / background->GetW() + 1) * (480 / background->GetH() + 1);
     }
 
+    std::vector<Sprite*> DrawnBackgroundTiles()
+    {
+        std::vector<Sprite*> tiles;
+        for (Sprite* sprite : LayerSprites(LAYER_GAME)) {
+            if (IsBackgroundTile(sprite) && !sprite->GetFreeMe()) {
+                tiles.push_back(sprite);
+            }
+        }
+        return tiles;
+    }
+
     // One game through its three levels, counted once each level has been drawn.
-    std::vector<Census> PlayThrough(int& generations)
+    std::vector<Census> PlayThrough()
     {
         std::vector<Census> levels;
         vostrel::CaptureStdout([&] {
@@ -56,10 +79,9 @@ protected:
             vostrel::FakeClock clock;
             NewGame(game_);
             for (int level = 0; level < LEVELS_PER_GAME; ++level) {
-                ++generations;
                 clock.Advance(FRAME_MS);
                 PlayPass(game_);
-                levels.push_back(Take(generations));
+                levels.push_back(Take());
                 if (level + 1 < LEVELS_PER_GAME) {
                     PutWaypointUnderHero();
                     clock.Advance(FRAME_MS);
@@ -79,19 +101,87 @@ protected:
 
 TEST_F(LongRunTest, TwentyLevelsLeaveNoTexturesOrSpritesBehind)
 {
-    int generations = 0;
     std::vector<std::vector<Census>> games;
     for (int g = 0; g < GAMES; ++g) {
-        games.push_back(PlayThrough(generations));
+        games.push_back(PlayThrough());
         game_.keyboard->SetKeyState(SDLK_ESCAPE, false);
     }
-    for (int g = 1; g < GAMES; ++g) {
+    for (int g = 0; g < GAMES; ++g) {
         for (int level = 0; level < LEVELS_PER_GAME; ++level) {
             Census const& first = games[0][level];
             Census const& now = games[g][level];
+            EXPECT_EQ(TilesPerSet(), now.tiles) << "game " << g << ", level " << level;
             EXPECT_EQ(first.textures, now.textures) << "game " << g << ", level " << level;
             EXPECT_LE(now.sprites, first.sprites + SPRITE_SLACK + now.bullets) << "game " << g << ", level " << level;
         }
     }
     EXPECT_LE(LayerSprites(LAYER_TITLE).size(), 1u);
+}
+
+// The sets laid before a level lay beneath its own, as they were left before
+// they were freed: they change no pixel of its frames. The terrain is hidden
+// in every frame, so that the background shows all over the screen.
+TEST_F(LongRunTest, BackgroundsLaidBeforeALevelChangeNoPixelOfIt)
+{
+    const int EARLIER_SETS = 3;
+    vostrel::Image withEarlier(0, 0);
+    vostrel::Image withoutEarlier(0, 0);
+    vostrel::Image withoutAny(0, 0);
+    int level = 0;
+    size_t tilesDrawn = 0;
+    // The game's log is swallowed, and a failure's message with it: the checks come after.
+    vostrel::CaptureStdout([&] {
+        Start(game_);
+        vostrel::FakeClock clock;
+        NewGame(game_);
+        std::vector<Sprite*> earlier;
+        for (int set = 0; set < EARLIER_SETS; ++set) {
+            for (Sprite* tile : DrawnBackgroundTiles()) {
+                earlier.push_back(new Sprite(*tile));
+            }
+        }
+        // The snowland is laid above those copies.
+        PutWaypointUnderHero();
+        clock.Advance(FRAME_MS);
+        PlayPass(game_);
+        level = game_.levelIndex;
+
+        game_.sync->Update();  // a step of 0: nothing moves, animates or fades between the frames
+        for (Sprite* terrain : game_.map->GetSprites()) {
+            terrain->SetVisibility(false);
+        }
+        withEarlier = vostrel::DrawFrame();
+        for (Sprite* copy : earlier) {
+            copy->SetFreeMe();
+        }
+        withoutEarlier = vostrel::DrawFrame();
+        std::vector<Sprite*> tiles = DrawnBackgroundTiles();
+        tilesDrawn = tiles.size();
+        for (Sprite* tile : tiles) {
+            tile->SetVisibility(false);
+        }
+        withoutAny = vostrel::DrawFrame();
+        for (Sprite* tile : tiles) {
+            tile->SetVisibility(true);
+        }
+
+        vostrel::PushKeyDown(SDLK_ESCAPE);
+        clock.Advance(FRAME_MS);
+        RunPlayLoop(game_);
+        LeavePlay(game_);
+    });
+    game_.keyboard->SetKeyState(SDLK_ESCAPE, false);
+    ASSERT_EQ(1, level) << "the snowland was not laid";
+    ASSERT_EQ(static_cast<size_t>(TilesPerSet()), tilesDrawn);
+
+    int changed = 0;
+    int background = 0;
+    for (int y = 0; y < withEarlier.Height(); ++y) {
+        for (int x = 0; x < withEarlier.Width(); ++x) {
+            changed += withEarlier.Pixel(x, y) != withoutEarlier.Pixel(x, y) ? 1 : 0;
+            background += withoutEarlier.Pixel(x, y) != withoutAny.Pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(0, changed) << "pixels the earlier backgrounds changed";
+    EXPECT_GT(background, 640 * 480 / 2) << "the background is seen on most of the screen";
 }

@@ -1,6 +1,7 @@
 #include "engine/EventCore.h"
 #include "engine/GraphicCore.h"
 #include "engine/Keyboard.h"
+#include "engine/SoundCore.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "game/MenuChoices.h"
@@ -48,9 +49,6 @@ const size_t MAX_BULLETS = 64;
 // sanitized build was seen about 1 MB apart between two rounds. A level left
 // behind whole would cost more each round, and the sprite counts catch it first.
 const long HEAP_SLACK = 2 << 20;
-// Each game over loads "game_end.wav" anew and SoundCore keeps it to the end:
-// 141 KB of mono samples, held as stereo.
-const long GAME_OVER_SOUND_BYTES = 2 * 141164 + 4096;
 
 enum Outcome {
     ESCAPE,             // Escape in the grassland
@@ -87,6 +85,15 @@ long MedianOfRound(std::vector<long> const& samples, int round)
 bool IsBackgroundTile(Sprite* sprite, Texture* background)
 {
     return sprite->GetWidth() == background->GetW() && sprite->GetHeight() == background->GetH();
+}
+
+int Count(std::string const& text, std::string const& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++count;
+    }
+    return count;
 }
 
 std::set<Sprite*> MarkedOnPlayLayer()
@@ -277,20 +284,24 @@ protected:
 
     struct Census {
         int textures;  // OpenGL textures alive
-        int tiles;     // background tiles: every generation lays some and none is freed
+        int tiles;     // background tiles, marked ones included: the last generation's alone
         int others;    // the rest still to be drawn on the play layer
     };
+
+    // The tiles one generation lays over the screen.
+    int TilesPerSet()
+    {
+        Texture* background = game_.background;
+        return (640 / background->GetW() + 1) * (480 / background->GetH() + 1);
+    }
 
     Census Take()
     {
         Census census = {LiveTextureCount(), 0, 0};
         for (Sprite* sprite : LayerSprites(LAYER_GAME)) {
-            if (sprite->GetFreeMe()) {
-                continue;
-            }
             if (IsBackgroundTile(sprite, game_.background)) {
                 ++census.tiles;
-            } else {
+            } else if (!sprite->GetFreeMe()) {
                 ++census.others;
             }
         }
@@ -305,23 +316,20 @@ protected:
 
 } // namespace
 
-TEST_F(SoakTest, ThirtyGamesLeaveNothingBehindButTheirBackgroundTiles)
+TEST_F(SoakTest, ThirtyGamesLeaveNothingBehindButOneSetOfBackgroundTiles)
 {
     Watchdog watchdog(1700, "thirty games");
     std::vector<long> heap;
     Census first = {};
-    int tilesPerGeneration = 0;
     for (int game = 0; game < GAMES; ++game) {
         PlayOneGame(PLAN[game % PLAN_LENGTH]);
         ExpectLevelGone(game);
         Census now = Take();
         if (game == 0) {
             first = now;
-            tilesPerGeneration = now.tiles / generations_;
-            ASSERT_GT(tilesPerGeneration, 0);
         }
         EXPECT_EQ(first.textures, now.textures) << "game " << game;
-        EXPECT_EQ(tilesPerGeneration * generations_, now.tiles) << "game " << game;
+        EXPECT_EQ(TilesPerSet(), now.tiles) << "game " << game << ", after " << generations_ << " levels";
         int bullets = static_cast<int>(LogicCore::GetInstance()->GetBullets().size());
         EXPECT_LE(now.others, first.others + SPRITE_SLACK + bullets) << "game " << game;
         // Mesa keeps buffers sized by the last frames drawn: the menu's, as the game goes on.
@@ -329,8 +337,31 @@ TEST_F(SoakTest, ThirtyGamesLeaveNothingBehindButTheirBackgroundTiles)
         heap.push_back(LiveHeapBytes());
     }
     long growth = MedianOfRound(heap, GAMES / PLAN_LENGTH - 1) - MedianOfRound(heap, GAMES / PLAN_LENGTH - 2);
-    long gameOvers = std::count(PLAN, PLAN + PLAN_LENGTH, DEATH);
     RecordProperty("heap_growth_in_the_last_round", std::to_string(growth));
-    EXPECT_LE(growth, HEAP_SLACK + gameOvers * GAME_OVER_SOUND_BYTES) << "bytes over the last " << PLAN_LENGTH
-                                                                       << " games";
+    EXPECT_LE(growth, HEAP_SLACK) << "bytes over the last " << PLAN_LENGTH << " games";
+}
+
+// Every game over plays the one sound made at the first.
+TEST_F(SoakTest, GameOversMakeTheirSoundOnce)
+{
+    const int GAME_OVERS = 3;
+    Watchdog watchdog(120, "three game overs");
+    bool madeBefore = game_.gameOverSound != nullptr;
+    std::vector<int> sounds;
+    std::string log;
+    for (int over = 0; over < GAME_OVERS; ++over) {
+        log += vostrel::CaptureStdout([&] {
+            Start(game_);
+            vostrel::FakeClock clock;
+            NewGame(game_);
+            game_.hero->SetHP(0);
+            clock.Advance(FRAME_MS);
+            RunPlayLoop(game_);
+            LeavePlay(game_);
+        });
+        sounds.push_back(SoundCore::GetInstance()->GetSoundCount());
+    }
+    EXPECT_EQ(GAME_OVERS, Count(log, "Omgh... ur dead!\n"));
+    EXPECT_EQ(madeBefore ? 0 : 1, Count(log, "Loaded sound file game_end.wav\n"));
+    EXPECT_EQ(std::vector<int>(GAME_OVERS, sounds.front()), sounds) << "sounds held after each game over";
 }

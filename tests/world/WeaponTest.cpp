@@ -217,4 +217,59 @@ TEST_F(Weapons, AShotDrawsTheMuzzleWithItsColourKey)
     EXPECT_EQ(frame.Pixel(111, 111), BLUE);
 }
 
+// Each setter beside the sprite copy it replaces: the copy constructor copies
+// the bullet template first, so its copy lies beneath the muzzle's.
+struct SpriteSetter {
+    char const* name;
+    void (Weapon::*set)(Sprite*);
+    size_t copyFromTop;  // 1 for the layer's last sprite
+};
+const SpriteSetter SPRITE_SETTERS[] = {
+    {"SetWeaponSprite", &Weapon::SetWeaponSprite, 1},
+    {"SetBulletSprite", &Weapon::SetBulletSprite, 2},
+};
+
+// A copy gives up the sprite copy it replaces, keeps its other one, and leaves
+// the new sprite to whoever made it.
+TEST_F(Weapons, SetterOnACopyReleasesOnlyTheCopysOwnSprite)
+{
+    weapon_->SetWeaponSprite(MakeSprite(SolidTexture(8, 8, BLUE)));
+    weapon_->SetBulletSprite(MakeSprite(SolidTexture(4, 4, RED)));
+    GraphicCore* graphics = GraphicCore::GetInstance();
+    std::vector<Sprite*> const& layer = graphics->GetLayer(graphics->GetCurrentLayer());
+    for (SpriteSetter const& setter : SPRITE_SETTERS) {
+        Weapon* copy = new Weapon(*weapon_);
+        Sprite* replaced = layer[layer.size() - setter.copyFromTop];
+        Sprite* kept = layer[layer.size() - 3 + setter.copyFromTop];
+        (copy->*setter.set)(replaced);
+        EXPECT_FALSE(replaced->GetFreeMe()) << setter.name << " given back the copy's own sprite";
+
+        Sprite* given = MakeSprite(SolidTexture(8, 8, GREEN));
+        (copy->*setter.set)(given);
+        EXPECT_TRUE(replaced->GetFreeMe()) << setter.name;
+        EXPECT_FALSE(kept->GetFreeMe()) << setter.name;
+        Sprite* givenLater = MakeSprite(SolidTexture(8, 8, GREEN));
+        (copy->*setter.set)(givenLater);
+        EXPECT_FALSE(given->GetFreeMe()) << setter.name;
+
+        delete copy;
+        EXPECT_FALSE(givenLater->GetFreeMe()) << setter.name;
+        EXPECT_TRUE(kept->GetFreeMe()) << setter.name;
+    }
+}
+
+TEST_F(Weapons, SetterOnAnOriginalReleasesNothing)
+{
+    for (SpriteSetter const& setter : SPRITE_SETTERS) {
+        Weapon* original = new Weapon(1, 1, 1.0, 1, 0);
+        Sprite* first = MakeSprite(SolidTexture(8, 8, BLUE));
+        Sprite* second = MakeSprite(SolidTexture(8, 8, GREEN));
+        (original->*setter.set)(first);
+        (original->*setter.set)(second);
+        EXPECT_FALSE(first->GetFreeMe()) << setter.name;
+        delete original;
+        EXPECT_FALSE(second->GetFreeMe()) << setter.name;
+    }
+}
+
 }  // namespace
