@@ -28,7 +28,7 @@ void SetUpGrassland(MainState& state)
     Map* map = state.map;
     map->Init(40, 30, "grassland.bmp", nullptr);
     state.otus->SetIsAIEnabled(true);
-    // One background serves every game: the tiles of earlier games still draw it.
+    // One background serves every game: the last level's tiles draw it until the next level lays its own.
     if (state.background == nullptr) {
         state.background = LoadImage("map_background.bmp");
     }

@@ -318,7 +318,7 @@ protected:
 
 TEST_F(SoakTest, ThirtyGamesLeaveNothingBehindButOneSetOfBackgroundTiles)
 {
-    Watchdog watchdog(1700, "thirty games");
+    Watchdog watchdog(800, "thirty games");
     std::vector<long> heap;
     Census first = {};
     for (int game = 0; game < GAMES; ++game) {
