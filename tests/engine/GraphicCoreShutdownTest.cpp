@@ -8,6 +8,19 @@
 
 using namespace vostrel;
 
+// SDL forgets the cursor's state once it has shut down: the test executable is
+// linked with SDL_Quit wrapped, to see the cursor as the core leaves SDL.
+int cursorAtQuit = -1;
+
+extern "C" void __real_SDL_Quit();
+extern "C" void __wrap_SDL_Quit()
+{
+    if (cursorAtQuit == -1) {
+        cursorAtQuit = SDL_ShowCursor(SDL_QUERY);
+    }
+    __real_SDL_Quit();
+}
+
 namespace {
 
 // Shutting the core down ends the window, so this executable holds only this test.
@@ -27,6 +40,7 @@ TEST(GraphicCoreShutdownTest, FreesEverySpriteOfEveryLayerAndShutsSdlDown)
     DeletionWatch storyWatch(story);
     DeletionWatch markedWatch(marked);
     ASSERT_FALSE(markedWatch.Deleted());
+    ASSERT_EQ(SDL_DISABLE, SDL_ShowCursor(SDL_QUERY));
 
     std::string log = CaptureStdout([graphics] { delete graphics; });
 
@@ -34,6 +48,7 @@ TEST(GraphicCoreShutdownTest, FreesEverySpriteOfEveryLayerAndShutsSdlDown)
     EXPECT_TRUE(loadingWatch.Deleted());
     EXPECT_TRUE(storyWatch.Deleted());
     EXPECT_TRUE(markedWatch.Deleted());
+    EXPECT_EQ(SDL_ENABLE, cursorAtQuit) << "the system cursor stays hidden";
     EXPECT_EQ(0u, SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_TIMER));
 }
 

@@ -73,6 +73,13 @@ TEST_F(GraphicCoreTest, OpensTheWindowWithItsCaptionAndSize)
     EXPECT_EQ(RED, frame.Pixel(100, 100));
 }
 
+TEST_F(GraphicCoreTest, HidesTheSystemCursorOverTheWindow)
+{
+    EXPECT_EQ(SDL_DISABLE, SDL_ShowCursor(SDL_QUERY));
+    DrawFrame();
+    EXPECT_EQ(SDL_DISABLE, SDL_ShowCursor(SDL_QUERY));
+}
+
 TEST_F(GraphicCoreTest, SetCurrentLayerAcceptsOnlyExistingLayers)
 {
     struct Case {

@@ -1,5 +1,6 @@
 #include "engine/Sound.h"
 #include "engine/SoundCore.h"
+#include "tests/support/Channels.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,17 @@ using namespace vostrel;
 
 namespace {
 
-// Declared first: it makes the instance and opens the device.
+// The process opens the device once; whichever test comes first does it, and
+// what that first open logged is kept for the test that checks it.
+std::string const& OpenedAudio()
+{
+    static std::string const log = CaptureStdout([] { OpenAudio(); });
+    return log;
+}
+
 TEST(SoundCoreTest, OpensTheAudioDeviceAsTheGameAsks)
 {
-    std::string out = CaptureStdout([] { OpenAudio(); });
-    EXPECT_EQ("SoundCore created.\nInitializing SoundCore..OK!\n", out);
+    EXPECT_EQ("SoundCore created.\nInitializing SoundCore..OK!\n", OpenedAudio());
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
@@ -37,17 +44,19 @@ TEST(SoundCoreTest, ExitsWhenTheDeviceCannotBeOpened)
                 "^Unable to initialize audio: [^\n]+\n$");
 }
 
+// Every test starts with the device open, nothing playing and no sound registered.
 class SoundTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        CaptureStdout([] { OpenAudio(); });
-    }
+    static void SetUpTestSuite() { OpenedAudio(); }
+
+    void SetUp() override { ASSERT_TRUE(PlayingChunks().empty()); }
 
     void TearDown() override
     {
         SoundCore::GetInstance()->StopAllAudio();
         Mix_HaltMusic();
+        Mix_AllocateChannels(MIX_CHANNELS);
+        CaptureStdout([] { SoundCore::GetInstance()->UnloadAllSounds(); });
     }
 
     // A new Sound and what it logged.
@@ -101,7 +110,7 @@ TEST_F(SoundTest, SoundThatFailsToLoadSaysSoAndCannotPlay)
         bool logsLoaded;
     };
     const Case cases[] = {
-        {TempPath("groan.wav"), "Unable to load WAV file: ", true},
+        {TempPath("absent.wav"), "Unable to load WAV file: ", true},
         {TempPath("missing.ogg"), "Unable to load Ogg file: ", true},
         {MakeWav("LOUD.WAV", 50), "Unable to load sound file: Unknown format!\n", false},
         {MakeWav("tone.Ogg", 50), "Unable to load sound file: Unknown format!\n", false},
@@ -133,16 +142,47 @@ TEST_F(SoundTest, EffectThatFindsNoFreeChannelFailsToPlay)
     EXPECT_EQ(0u, err.find("Unable to play WAV file: "));
 }
 
-TEST_F(SoundTest, TwoSoundsOfOneFileAreIndependent)
+TEST_F(SoundTest, TwoSoundsOfOneFileEachLoadAChunkOfTheirOwnAndFreeItOnce)
 {
     const std::string path = MakeWav("groan.wav", 300);
+    Output firstLog;
+    Output secondLog;
+    Sound* first = Load(path, &firstLog);
+    Sound* second = Load(path, &secondLog);
+    EXPECT_EQ("Loaded sound file " + path + "\n", firstLog.out);
+    EXPECT_EQ(firstLog.out, secondLog.out);
+
+    ASSERT_EQ(0, first->Play(-1, 0));
+    ASSERT_EQ(0, second->Play(-1, 1));
+    Mix_Chunk* firstChunk = Mix_GetChunk(0);
+    Mix_Chunk* secondChunk = Mix_GetChunk(1);
+    ASSERT_NE(nullptr, firstChunk);
+    ASSERT_NE(nullptr, secondChunk);
+    EXPECT_NE(firstChunk, secondChunk) << "the two sounds share one chunk";
+    EXPECT_TRUE(HoldsFile(firstChunk, path));
+    EXPECT_TRUE(HoldsFile(secondChunk, path));
+
+    // Freeing a chunk halts the channels that play it: each sound frees its own, once.
+    std::string unloaded = CaptureStdout([] { SoundCore::GetInstance()->UnloadAllSounds(); });
+    EXPECT_EQ("Unloaded sound file!\nUnloaded sound file!\n", unloaded);
+    EXPECT_EQ(0, Mix_Playing(0));
+    EXPECT_EQ(0, Mix_Playing(1));
+}
+
+// The game's music is a WAV effect played with loops -1 from every new game.
+TEST_F(SoundTest, AnEffectAskedToLoopKeepsPlayingPastItsLength)
+{
+    const std::string path = MakeWav("loop.wav", 100);
     Output log;
-    Sound* first = Load(path, &log);
-    Sound* second = Load(path, &log);
-    EXPECT_NE(first, second);
-    EXPECT_EQ(0, first->Play(-1, -1));
-    EXPECT_EQ(0, second->Play(-1, -1));
-    EXPECT_EQ(2, Mix_Playing(-1));
+    Sound* looped = Load(path, &log);
+    Sound* once = Load(path, &log);
+    ASSERT_EQ(0, looped->Play(-1, 0));
+    // The same clip played once, twice over, measures the length without a clock.
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_EQ(0, once->Play(0, 1));
+        ASSERT_TRUE(WaitFor([] { return Mix_Playing(1) == 0; }, 10000)) << "a clip played once never ended";
+        EXPECT_EQ(1, Mix_Playing(0)) << "the looped clip stopped after pass " << pass;
+    }
 }
 
 }  // namespace

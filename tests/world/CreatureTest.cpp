@@ -1,6 +1,9 @@
 #include "engine/GraphicCore.h"
+#include "engine/Sound.h"
+#include "engine/SoundCore.h"
 #include "engine/Sprite.h"
 #include "tests/engine/DeletionWatch.h"
+#include "tests/support/Channels.h"
 #include "tests/support/SeedRandom.h"
 #include "tests/world/WorldTest.h"
 #include "world/Animation.h"
@@ -813,6 +816,27 @@ TEST_F(Creatures, DeletionReleasesItsAnimationAndBloodTemplate)
     delete creature;
     EXPECT_TRUE(standing->GetFreeMe());
     EXPECT_TRUE(blood->GetFreeMe());
+}
+
+// Long enough to be still playing at the next hit.
+TEST_F(Creatures, EachHitPlaysTheDamageSound)
+{
+    Sound* sound = nullptr;
+    CaptureStdout([&sound] {
+        OpenAudio();
+        sound = new Sound(MakeWav("groan.wav", 5000).c_str());
+    });
+    Creature* creature = MakeCreature(100, 100, 0);
+    creature->SetDamagedSound(sound);
+    Mix_Chunk* chunk = ChunkOf(sound);
+    ASSERT_NE(nullptr, chunk);
+    ASSERT_TRUE(PlayingChunks().empty());
+
+    creature->IsDamaged(1, -1, -1);
+    EXPECT_EQ(std::vector<Mix_Chunk*>{chunk}, PlayingChunks());
+    creature->IsDamaged(1, 90, 90);
+    EXPECT_EQ((std::vector<Mix_Chunk*>{chunk, chunk}), PlayingChunks());
+    SoundCore::GetInstance()->StopAllAudio();
 }
 
 }  // namespace

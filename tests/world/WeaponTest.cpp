@@ -1,5 +1,8 @@
 #include "engine/GraphicCore.h"
 #include "engine/Sprite.h"
+#include "engine/Sound.h"
+#include "engine/SoundCore.h"
+#include "tests/support/Channels.h"
 #include "tests/world/WorldTest.h"
 #include "world/Bullet.h"
 #include "world/Creature.h"
@@ -270,6 +273,31 @@ TEST_F(Weapons, SetterOnAnOriginalReleasesNothing)
         delete original;
         EXPECT_FALSE(second->GetFreeMe()) << setter.name;
     }
+}
+
+// Long enough to be still playing when the next shot comes.
+TEST_F(Weapons, EachShotPlaysTheWeaponsSound)
+{
+    Sound* sound = nullptr;
+    CaptureStdout([&sound] {
+        OpenAudio();
+        sound = new Sound(MakeWav("weapon_swing0.wav", 5000).c_str());
+    });
+    weapon_->SetWeaponSound(sound);
+    Mix_Chunk* chunk = ChunkOf(sound);
+    ASSERT_NE(nullptr, chunk);
+    ASSERT_TRUE(PlayingChunks().empty());
+
+    owner_->SetIsAttacking(true);
+    ASSERT_TRUE(AttackFires(weapon_));
+    EXPECT_EQ(std::vector<Mix_Chunk*>{chunk}, PlayingChunks());
+    EXPECT_FALSE(AttackFires(weapon_));
+    EXPECT_EQ(1u, PlayingChunks().size()) << "a sound without a shot";
+    for (int frame = 2; frame <= 7; ++frame)
+        AttackFires(weapon_);
+    ASSERT_TRUE(AttackFires(weapon_));
+    EXPECT_EQ((std::vector<Mix_Chunk*>{chunk, chunk}), PlayingChunks());
+    SoundCore::GetInstance()->StopAllAudio();
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "tests/game/DelayWatch.h"
+
+namespace {
+
+std::vector<Uint32> delays;
+bool skipping = false;
+
+} // namespace
+
+extern "C" void __real_SDL_Delay(Uint32 milliseconds);
+
+extern "C" void __wrap_SDL_Delay(Uint32 milliseconds)
+{
+    delays.push_back(milliseconds);
+    if (!skipping) {
+        __real_SDL_Delay(milliseconds);
+    }
+}
+
+DelayWatch::DelayWatch(bool skip)
+{
+    delays.clear();
+    skipping = skip;
+}
+
+DelayWatch::~DelayWatch()
+{
+    skipping = false;
+}
+
+std::vector<Uint32> const& DelayWatch::Delays() const
+{
+    return delays;
+}
