@@ -29,10 +29,10 @@
 namespace {
 
 const vostrel::Rgb ORANGE = {241, 112, 0};
+const vostrel::Rgb TEXT_GREEN = {1, 255, 2};
 const Uint32 FRAME_MS = 16;
 // Far beyond the pauses of the ending and the game over.
 const int WAIT_SECONDS = 120;
-const vostrel::Rgb TEXT_GREEN = {1, 255, 2};
 
 int Count(std::string const& text, std::string const& part)
 {
@@ -92,7 +92,7 @@ protected:
     std::string SkipLevel()
     {
         PutWaypointUnderHero();
-        return vostrel::CaptureStdout([this] { PlayPass(game_); });
+        return Passes(1);
     }
     // Passes of play at exact steps: what the creatures do must not hang on the load.
     std::string Passes(int count)
@@ -317,7 +317,7 @@ TEST_F(SequenceTest, AHeroDyingAsItReachesTheWaypointPlaysOnePassOfTheNextLevelT
     QuietTheLevel();
     PutWaypointUnderHero();
     ShootHero(game_.hero->GetHP());
-    std::string play = vostrel::CaptureStdout([this] { PlayPass(game_); });
+    std::string play = Passes(1);
     ASSERT_EQ(1, game_.levelIndex);
     EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed()) << "the pass that killed the hero set the flag";
     // The next level's start and waypoint are drawn at random and may meet:
