@@ -79,14 +79,15 @@ TEST_F(StartUpTest, LogsTheBannerAndTheCoresInTheirOrder)
 }
 
 // Every core is made and started once, and each layer is selected when its turn comes, once.
+// Left out: the loads, and the frame rate, whose lines come with the clock.
 TEST_F(StartUpTest, LogsEachStepOnceBesideTheFilesItLoads)
 {
     std::vector<std::string> steps;
     std::istringstream log(Loading().log);
     for (std::string line; std::getline(log, line);) {
-        bool load = line.rfind("Loading file ", 0) == 0 || line.rfind("Loaded sound file ", 0) == 0 ||
-                    line == "Destroing texture...";
-        if (!load) {
+        bool other = line.rfind("Loading file ", 0) == 0 || line.rfind("Loaded sound file ", 0) == 0 ||
+                     line == "Destroing texture..." || line.rfind("FPS: ", 0) == 0;
+        if (!other) {
             steps.push_back(line);
         }
     }
