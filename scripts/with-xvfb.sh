@@ -17,6 +17,7 @@ for tool in Xvfb xdpyinfo; do
 done
 
 xvfb_pid=""
+last_answer=""
 xvfb_log=$(mktemp /tmp/vostrel-xvfb.XXXXXX)
 
 stop_xvfb() {
@@ -34,9 +35,10 @@ trap 'exit 130' INT TERM
 # started one there at the same moment.
 answers() {
     for _ in $(seq 100); do
-        if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$xvfb_pid" ] &&
-            xdpyinfo -display ":$1" >/dev/null 2>&1; then
-            return 0
+        if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$xvfb_pid" ]; then
+            if last_answer=$(xdpyinfo -display ":$1" 2>&1 >/dev/null); then
+                return 0
+            fi
         fi
         if ! kill -0 "$xvfb_pid" 2>/dev/null; then
             return 1
@@ -63,8 +65,11 @@ for n in $(seq 90 199); do
 done
 
 if [ -z "$display" ]; then
-    echo "$0: could not start Xvfb on any display from :90 to :199" >&2
+    echo "$0: could not start Xvfb on any display from :90 to :199; the last one said:" >&2
     cat "$xvfb_log" >&2
+    if [ -n "$last_answer" ]; then
+        echo "and xdpyinfo said: $last_answer" >&2
+    fi
     exit 2
 fi
 

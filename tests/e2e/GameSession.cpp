@@ -36,7 +36,8 @@ std::string CurrentTestName()
 {
     xserver_ = std::make_unique<XServer>();
     if (xserver_->Name().empty()) {
-        return ::testing::AssertionFailure() << "no Xvfb display could be started";
+        return ::testing::AssertionFailure()
+               << "no Xvfb display could be started: " << xserver_->LastError();
     }
     ::testing::AssertionResult started = Start(dataDir, {{"DISPLAY", xserver_->Name()}});
     if (!started) {
@@ -180,6 +181,9 @@ std::string CurrentTestName()
         picture = window_->Grab();
     }
     std::string const path = BuildPath("screenshots", name + ".bmp");
+    if (picture.Width() == 0) {
+        return Failure("the window could not be read for the " + name + " screenshot");
+    }
     picture.SaveBmp(path);
     if (shot != nullptr) {
         *shot = picture;
@@ -192,7 +196,10 @@ std::string CurrentTestName()
 
 ::testing::AssertionResult GameSession::Failure(std::string const& what)
 {
-    return ::testing::AssertionFailure() << what << (game_ ? game_->Tail() : "");
+    std::string const tool = window_ && !window_->LastError().empty()
+                                 ? "\n--- the last tool that failed ---\n" + window_->LastError()
+                                 : "";
+    return ::testing::AssertionFailure() << what << tool << (game_ ? game_->Tail() : "");
 }
 
 }  // namespace vostrel

@@ -4,6 +4,8 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -12,7 +14,7 @@ namespace vostrel {
 namespace {
 
 constexpr auto KEY_PRESS_TIME = std::chrono::milliseconds(200);
-constexpr auto FOCUS_RETRY_INTERVAL = std::chrono::milliseconds(100);
+constexpr auto RETRY_INTERVAL = std::chrono::milliseconds(100);
 
 }  // namespace
 
@@ -25,51 +27,79 @@ GameWindow::GameWindow(std::string display)
 bool GameWindow::Find(std::chrono::seconds timeout)
 {
     // Only a mapped window can take the focus.
-    ToolResult const found = RunTool(
-        {"xdotool", "search", "--sync", "--onlyvisible", "--name", "Vostrel"}, display_, timeout);
-    if (found.exitCode != 0) {
-        return false;
-    }
-    // The first line holds the first match's id.
-    id_ = std::stoul(found.output);
-    return id_ != 0;
+    return RetryUntil({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Vostrel"}, timeout,
+                      [this](std::string const& output) {
+                          // The first line holds the first match's id.
+                          id_ = std::strtoul(output.c_str(), nullptr, 10);
+                          return id_ != 0;
+                      });
 }
 
 bool GameWindow::Focus(std::chrono::seconds timeout)
 {
     // A window that has just been mapped may refuse the focus for a moment.
-    auto const deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (RunTool({"xdotool", "windowfocus", "--sync", std::to_string(id_)}, display_).exitCode ==
-            0) {
-            return true;
-        }
-        std::this_thread::sleep_for(FOCUS_RETRY_INTERVAL);
-    }
-    return false;
+    return RetryUntil({"xdotool", "windowfocus", "--sync", std::to_string(id_)}, timeout,
+                      [](std::string const&) { return true; });
 }
 
-std::string GameWindow::Caption() const
+std::string GameWindow::Caption(std::chrono::seconds timeout)
 {
     // WM_NAME(STRING) = "Vostrel v0.2 by Hollum"
-    std::string const text =
-        RunTool({"xprop", "-id", std::to_string(id_), "WM_NAME"}, display_).output;
-    size_t const open = text.find('"');
-    size_t const close = text.rfind('"');
-    if (open == std::string::npos || close <= open) {
-        return "";
+    std::string caption;
+    RetryUntil({"xprop", "-id", std::to_string(id_), "WM_NAME"}, timeout,
+               [&caption](std::string const& text) {
+                   size_t const open = text.find('"');
+                   size_t const close = text.rfind('"');
+                   if (open == std::string::npos || close <= open) {
+                       return false;
+                   }
+                   caption = text.substr(open + 1, close - open - 1);
+                   return true;
+               });
+    return caption;
+}
+
+std::string const& GameWindow::LastError() const
+{
+    return lastError_;
+}
+
+bool GameWindow::RetryUntil(Tool const& tool, std::chrono::milliseconds timeout,
+                            std::function<bool(std::string const&)> const& accept)
+{
+    auto const deadline = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+        auto const left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        ToolResult const result = RunTool(tool, display_, std::max(left, RETRY_INTERVAL));
+        if (result.exitCode == 0 && accept(result.output)) {
+            return true;
+        }
+        lastError_ = Describe(tool, result) + ", standard output: \"" + result.output + "\"";
+        if (std::chrono::steady_clock::now() + RETRY_INTERVAL >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(RETRY_INTERVAL);
     }
-    return text.substr(open + 1, close - open - 1);
+}
+
+bool GameWindow::Run(Tool const& tool)
+{
+    ToolResult const result = RunTool(tool, display_);
+    if (result.exitCode != 0) {
+        lastError_ = Describe(tool, result);
+    }
+    return result.exitCode == 0;
 }
 
 bool GameWindow::KeyDown(std::string const& key)
 {
-    return RunTool({"xdotool", "keydown", key}, display_).exitCode == 0;
+    return Run({"xdotool", "keydown", key});
 }
 
 bool GameWindow::KeyUp(std::string const& key)
 {
-    return RunTool({"xdotool", "keyup", key}, display_).exitCode == 0;
+    return Run({"xdotool", "keyup", key});
 }
 
 bool GameWindow::Press(std::string const& key)

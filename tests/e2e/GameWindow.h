@@ -4,7 +4,9 @@
 #include "tests/support/Image.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace vostrel {
 
@@ -15,11 +17,15 @@ class GameWindow {
 public:
     explicit GameWindow(std::string display);
 
-    // Waits for a window whose caption contains "Vostrel".
+    // Waits for a window whose caption contains "Vostrel". Each wait asks
+    // its tool again until the deadline: a search fails with BadWindow when
+    // a window it looks at goes away, as SDL's do while it sets up GL.
     bool Find(std::chrono::seconds timeout);
     bool Focus(std::chrono::seconds timeout);
-    // Its WM_NAME, as xprop reads it.
-    std::string Caption() const;
+    // Its WM_NAME, as xprop reads it; empty when xprop never read one.
+    std::string Caption(std::chrono::seconds timeout = std::chrono::seconds(10));
+    // What the last tool that failed said, for a failure message.
+    std::string const& LastError() const;
 
     // xdotool key names: "Up", "Return", "Escape", "Control_L", "space".
     bool KeyDown(std::string const& key);
@@ -37,8 +43,16 @@ public:
     Image Grab() const;
 
 private:
+    using Tool = std::vector<std::string>;
+    // Runs the tool until it succeeds and accept() takes its output, or the
+    // deadline passes.
+    bool RetryUntil(Tool const& tool, std::chrono::milliseconds timeout,
+                    std::function<bool(std::string const&)> const& accept);
+    bool Run(Tool const& tool);
+
     std::string display_;
     unsigned long id_;
+    std::string lastError_;
 };
 
 }  // namespace vostrel

@@ -32,7 +32,7 @@ protected:
 TEST_F(StartupTest, StartsInOrderWaitsOnTheLoadingScreenAndQuitsOnEscapeInTheMenu)
 {
     ASSERT_TRUE(Launch());
-    EXPECT_EQ("Vostrel v0.2 by Hollum", window_->Caption());
+    EXPECT_EQ("Vostrel v0.2 by Hollum", window_->Caption()) << window_->LastError();
     for (char const* line : {"GraphicCore created!\n", "Initializing graphic core..OK!\n",
                              "SoundCore created.\n", "Initializing SoundCore..OK!\n",
                              "FontCore created.\n", "Initializing FontCore..OK!\n",

@@ -10,12 +10,17 @@ namespace vostrel {
 struct ToolResult {
     int exitCode;        // -1 when the tool did not finish in time
     std::string output;  // its standard output
+    std::string errors;  // its standard error
 };
 
 // Runs an X client tool (xdotool, xprop, xdpyinfo) against one display and
 // waits for it, killing it after the timeout.
 ToolResult RunTool(std::vector<std::string> const& argv, std::string const& display,
                    std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// The command line, how it ended and what it wrote on standard error, for a
+// failure message.
+std::string Describe(std::vector<std::string> const& argv, ToolResult const& result);
 
 }  // namespace vostrel
 

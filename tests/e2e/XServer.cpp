@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace vostrel {
@@ -68,19 +69,35 @@ std::string const& XServer::Name() const
     return name_;
 }
 
+std::string const& XServer::LastError() const
+{
+    return lastError_;
+}
+
 bool XServer::StartOn(int number)
 {
+    lastError_.clear();
+    char logPath[] = "/tmp/vostrel-xvfb-XXXXXX";
+    int const log = mkstemp(logPath);
     SpawnRequest request;
     request.argv = {"Xvfb", ":" + std::to_string(number), "-screen", "0", "1024x768x24",
                     "-nolisten", "tcp", "-noreset"};
     request.environment["LD_PRELOAD"] = std::nullopt;  // a sanitized run's preload is for our programs
+    request.stderrFd = log;
     pid_ = Spawn(request);
-    if (pid_ > 0 && WaitUntilServing(number)) {
-        return true;
+    if (log >= 0) {
+        close(log);
     }
-    StopAndReap(pid_, STOP_GRACE);
-    pid_ = -1;
-    return false;
+    bool const serving = pid_ > 0 && WaitUntilServing(number);
+    if (!serving) {
+        StopAndReap(pid_, STOP_GRACE);
+        pid_ = -1;
+        std::ifstream text(logPath);
+        std::string const said((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
+        lastError_ = "Xvfb :" + std::to_string(number) + " said: \"" + said + "\"; " + lastError_;
+    }
+    unlink(logPath);
+    return serving;
 }
 
 // Serving means: our Xvfb still runs, holds the display's lock and answers.
@@ -95,11 +112,16 @@ bool XServer::WaitUntilServing(int number)
             pid_ = -1;
             return false;
         }
-        if (LockOwner(number) == pid_ && RunTool({"xdpyinfo"}, display).exitCode == 0) {
-            return true;
+        if (LockOwner(number) == pid_) {
+            ToolResult const answer = RunTool({"xdpyinfo"}, display);
+            if (answer.exitCode == 0) {
+                return true;
+            }
+            lastError_ = Describe({"xdpyinfo"}, answer);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    lastError_ = "no answer within 20 s; " + lastError_;
     return false;
 }
 

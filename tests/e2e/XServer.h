@@ -20,6 +20,8 @@ public:
 
     // ":N", the DISPLAY value of this server.
     std::string const& Name() const;
+    // Why the last display tried did not serve: what Xvfb and xdpyinfo said.
+    std::string const& LastError() const;
 
 private:
     bool StartOn(int number);
@@ -27,6 +29,7 @@ private:
 
     pid_t pid_;
     std::string name_;
+    std::string lastError_;
 };
 
 }  // namespace vostrel

@@ -12,26 +12,41 @@ namespace {
 
 char const* const DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// Declared first: it makes the instance.
-TEST(FontCoreTest, StartsSdlTtfOnceAndWarnsOnASecondInit)
+void CheckAFreshFontCore()
 {
+    FreshChecks checks;
     FontCore* fonts = nullptr;
     Output first = Capture([&fonts] {
         fonts = FontCore::GetInstance();
         fonts->Init();
     });
-    EXPECT_EQ("FontCore created.\nInitializing FontCore..OK!\n", first.out);
-    EXPECT_EQ("", first.err);
+    checks.Equal(std::string("FontCore created.\nInitializing FontCore..OK!\n"), first.out, "the first Init's output");
+    checks.Equal(std::string(""), first.err, "the first Init's errors");
 
     Output second = Capture([fonts] { fonts->Init(); });
-    EXPECT_EQ("Initializing FontCore..", second.out);
-    EXPECT_EQ("Already initialized!\n", second.err);
-    EXPECT_EQ(1, TTF_WasInit());
+    checks.Equal(std::string("Initializing FontCore.."), second.out, "the second Init's output");
+    checks.Equal(std::string("Already initialized!\n"), second.err, "the second Init's errors");
+    checks.Equal(1, TTF_WasInit(), "SDL_ttf's start count");
+    checks.Finish();
 }
 
-TEST(FontCoreTest, MissingFontFileGivesNullAndItsMessage)
+// Only a new process has an instance yet to be made and started.
+TEST(FreshFontCoreTest, StartsSdlTtfOnceAndWarnsOnASecondInit)
 {
-    FontCore::GetInstance()->Init();
+    EXPECT_EXIT(CheckAFreshFontCore(), ::testing::ExitedWithCode(0), "");
+}
+
+// The fonts need SDL_ttf started; the instance is started once for them all.
+class FontCoreTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Capture([] { FontCore::GetInstance()->Init(); });
+    }
+};
+
+TEST_F(FontCoreTest, MissingFontFileGivesNullAndItsMessage)
+{
     const std::string missing = TempPath("font.ttf");
     TTF_Font* font = nullptr;
     std::string out = CaptureStdout([&] { font = FontCore::GetInstance()->LoadFont(missing.c_str(), 16); });
@@ -39,7 +54,7 @@ TEST(FontCoreTest, MissingFontFileGivesNullAndItsMessage)
     EXPECT_EQ("Error while loading font file: " + missing + " " + SDL_GetError() + " \n", out);
 }
 
-TEST(FontCoreTest, FileThatIsNoFontGivesNull)
+TEST_F(FontCoreTest, FileThatIsNoFontGivesNull)
 {
     const std::string bogus = WriteFile("bogus.ttf", "not a font");
     TTF_Font* font = nullptr;
@@ -48,9 +63,8 @@ TEST(FontCoreTest, FileThatIsNoFontGivesNull)
     EXPECT_EQ(0u, out.find("Error while loading font file: " + bogus + " "));
 }
 
-TEST(FontCoreTest, EachLoadGivesItsOwnFont)
+TEST_F(FontCoreTest, EachLoadGivesItsOwnFont)
 {
-    FontCore::GetInstance()->Init();
     std::set<TTF_Font*> fonts;
     int lastHeight = 0;
     for (int size : {10, 16, 24, 32}) {

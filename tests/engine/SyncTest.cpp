@@ -1,5 +1,6 @@
 #include "engine/Sync.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +8,37 @@ using vostrel::FakeClock;
 
 namespace {
 
-// Declared first: gtest runs it before anything else touches the instance.
-TEST(SyncTest, StartsWithAZeroStepAndAOneSecondCap)
+// Puts back what the tests change in the one instance: the tick source and
+// the cap, which the instance starts with at 1000 ms.
+class SyncTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        Sync::SetTickSource(nullptr);
+        Sync::GetInstance()->SetMaxSyncTime(1000);
+    }
+};
+
+void CheckAFreshSync()
 {
+    vostrel::FreshChecks checks;
     FakeClock clock;
     clock.Set(1000);
     Sync* sync = Sync::GetInstance();
-    EXPECT_EQ(0.0, sync->GetShift());
-
+    checks.Equal(0.0, sync->GetShift(), "the step before the first update");
     clock.Advance(1500);
     sync->Update();
-    EXPECT_DOUBLE_EQ(1.0, sync->GetShift());
+    checks.Equal(1.0, sync->GetShift(), "the step 1.5 s after construction");
+    checks.Finish();
 }
 
-TEST(SyncTest, StepIsTheTimeBetweenTheLastTwoUpdatesWithinTheCap)
+// The instance that other tests leave behind has measured steps already.
+TEST(FreshSyncTest, StartsWithAZeroStepAndAOneSecondCap)
+{
+    EXPECT_EXIT(CheckAFreshSync(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SyncTest, StepIsTheTimeBetweenTheLastTwoUpdatesWithinTheCap)
 {
     struct Case {
         int cap;
@@ -46,7 +64,7 @@ TEST(SyncTest, StepIsTheTimeBetweenTheLastTwoUpdatesWithinTheCap)
     }
 }
 
-TEST(SyncTest, ClockRunningBackwardsGivesAZeroStep)
+TEST_F(SyncTest, ClockRunningBackwardsGivesAZeroStep)
 {
     FakeClock clock;
     clock.Set(50000);
@@ -57,7 +75,7 @@ TEST(SyncTest, ClockRunningBackwardsGivesAZeroStep)
     EXPECT_EQ(0.0, sync->GetShift());
 }
 
-TEST(SyncTest, StepStaysUntilTheNextUpdate)
+TEST_F(SyncTest, StepStaysUntilTheNextUpdate)
 {
     FakeClock clock;
     Sync* sync = Sync::GetInstance();
@@ -77,7 +95,7 @@ Uint32 BusyClock()
     return busyTicks;
 }
 
-TEST(SyncTest, MeasuresTheNextStepFromTheReadingTakenAfterTheClamp)
+TEST_F(SyncTest, MeasuresTheNextStepFromTheReadingTakenAfterTheClamp)
 {
     Sync* sync = Sync::GetInstance();
     sync->SetMaxSyncTime(1000);

@@ -8,6 +8,8 @@
 #include "game/ScreenLayers.h"
 #include "game/Screens.h"
 #include "game/StartUp.h"
+#include "tests/support/SeedRandom.h"
+#include "world/Bullet.h"
 #include "world/Creature.h"
 #include "world/LogicCore.h"
 #include "world/Placeable.h"
@@ -129,6 +131,22 @@ void PutWaypointUnderHero()
     WaypointClone()->SetPosition(hero->GetX(), hero->GetY());
 }
 
+void ClearBulletsInFlight()
+{
+    LogicCore* logic = LogicCore::GetInstance();
+    std::vector<Bullet*>& bullets = logic->GetBullets();
+    for (Bullet* bullet : bullets) {
+        if (bullet != nullptr) {
+            bullet->Destroy();
+        }
+    }
+    vostrel::CaptureStdout([&] {
+        while (!bullets.empty()) {
+            logic->Update();
+        }
+    });
+}
+
 Watchdog::Watchdog(int seconds, std::string const& what) : finished_(false)
 {
     // Standard error as it is now: the guarded scope may capture it.
@@ -170,6 +188,8 @@ void GameTest::SetUpTestSuite()
 
 void GameTest::SetUp()
 {
+    ClearBulletsInFlight();
+    vostrel::SeedRandom(SEED);
     vostrel::DrainEvents();
     ASSERT_FALSE(game_.eventCore->GetIsExitKeyPressed());
     ASSERT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());

@@ -48,6 +48,9 @@ Placeable* WaypointClone();                    // made last by the generation
 Creature* BossClone();                         // made first by the deadland's generation
 // Puts the waypoint clone under the hero: the next pass ends the level.
 void PutWaypointUnderHero();
+// Bullets outlive their level and game: this deletes every one in flight,
+// through the world steps that delete them one at a time.
+void ClearBulletsInFlight();
 
 // Ends the process, with a message, when the scope it guards does not end in time:
 // a wait that never returns fails its test instead of stalling the run.
@@ -68,10 +71,13 @@ private:
 // Saves the window as VOSTREL_BUILD_DIR/screenshots/<name>.bmp and returns the picture.
 vostrel::Image SaveScreenshot(std::string const& name);
 
-// Scenarios on the loaded game: each starts in the menu with the exit flag clear
-// and SDL's queue empty.
+// Scenarios on the loaded game: each starts in the menu with the exit flag clear,
+// SDL's queue empty, no bullet in flight and the random generator at a known seed,
+// so that every level it lays is the same from run to run and in any order.
 class GameTest : public ::testing::Test {
 protected:
+    static const unsigned SEED = 20240;
+
     static void SetUpTestSuite();
     void SetUp() override;
 

@@ -35,6 +35,14 @@ protected:
         vostrel::PushKeyUp(key);
         MenuPass(game_);
     }
+    // A menu pass that enters the story screen, whose wait ends at a key pressed
+    // during the fade-out, as soon as the wait begins.
+    std::string StoryPassLogged(int leavingKey)
+    {
+        PushKeyDownLater(leavingKey, 300);
+        Watchdog watchdog(120, "no key left the story screen");
+        return MenuPassLogged();
+    }
 };
 
 int Count(std::string const& text, std::string const& part)
@@ -129,9 +137,7 @@ TEST_F(MenuTest, ShowsTheStoryUntilAKeyAndTheKeyThatLeavesItChoosesNothing)
 {
     game_.selectedItem = ITEM_STORY;
     vostrel::PushKeyDown(SDLK_RETURN);
-    // Pressed during the fade-out: it ends the story screen as soon as its wait begins.
-    PushKeyDownLater(SDLK_RETURN, 300);
-    std::string log = MenuPassLogged();
+    std::string log = StoryPassLogged(SDLK_RETURN);
     vostrel::Image shot = SaveScreenshot("story");
 
     EXPECT_EQ(1, Count(log, "Entered the story dialog\n"));
@@ -162,8 +168,7 @@ TEST_F(MenuTest, EscapeOnTheStoryScreenOnlyLeavesIt)
 {
     game_.selectedItem = ITEM_STORY;
     vostrel::PushKeyDown(SDLK_RETURN);
-    PushKeyDownLater(SDLK_ESCAPE, 300);
-    MenuPass(game_);
+    StoryPassLogged(SDLK_ESCAPE);
     EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed());
     EXPECT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
 }
@@ -225,8 +230,7 @@ TEST_F(MenuTest, ReturnOnStoryInThePassThatSeesEscapeStillShowsTheStory)
     game_.selectedItem = ITEM_STORY;
     vostrel::PushKeyDown(SDLK_RETURN);
     vostrel::PushKeyDown(SDLK_ESCAPE);
-    PushKeyDownLater(SDLK_SPACE, 300);
-    std::string log = MenuPassLogged();
+    std::string log = StoryPassLogged(SDLK_SPACE);
     bool flag = game_.eventCore->GetIsExitKeyPressed();
     game_.eventCore->SetIsExitKeyPressed(false);
     game_.keyboard->SetKeyState(SDLK_ESCAPE, false);

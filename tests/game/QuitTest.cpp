@@ -2,45 +2,64 @@
 #include "game/MenuPass.h"
 #include "game/Quit.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/FreshProcess.h"
 
 #include <SDL/SDL.h>
 
+#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
 class QuitTest : public GameTest {};
 
-} // namespace
+// The shutdown's own lines, in the order logged; the cores' other lines are left out.
+const std::string STEPS[] = {"***** QUIT *****", "Cleaning remaining stuff:", "Freeing EventCore...",
+                             "Freeing SoundCore..", "Freeing GraphicCore...", "All Sprites destroyed.",
+                             "EXIT SUCCESS!", "Thanks for playing Vostrel v0.2 by Hollum!"};
 
-// The last test of its process: nothing may use the cores after QUIT.
-TEST_F(QuitTest, ExitFadesTheMenuSetsTheFlagAndTheShutdownLogsItsSteps)
+std::string StepsLogged(std::string const& log)
 {
+    std::string steps;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        for (std::string const& step : STEPS) {
+            steps += line == step ? line + "\n" : "";
+        }
+    }
+    return steps;
+}
+
+// Nothing may use the cores after QUIT, so all of it runs in a process of its own.
+void ExitFromTheMenuAndQuit(MainState& game)
+{
+    vostrel::FreshChecks checks;
     vostrel::PushKeyDown(SDLK_UP);  // "Start" wraps round to "Exit"
     vostrel::PushKeyDown(SDLK_RETURN);
-    std::string menu = MenuPassLogged();
-    ASSERT_EQ(ITEM_EXIT, game_.selectedItem);
-    ASSERT_TRUE(game_.eventCore->GetIsExitKeyPressed());
-    std::string quit = vostrel::CaptureStdout([this] {
-        RunMenuLoop(game_);  // finds the flag set: no pass
-        Quit(game_);
+    std::string menu = vostrel::CaptureStdout([&game] { MenuPass(game); });
+    checks.Equal(static_cast<int>(ITEM_EXIT), game.selectedItem, "the item chosen");
+    checks.Equal(true, game.eventCore->GetIsExitKeyPressed(), "the exit flag after \"Exit\"");
+    checks.Equal(true, menu.find("Quiting..\n") != std::string::npos, "\"Quiting..\" in " + menu);
+    std::string quit = vostrel::CaptureStdout([&game] {
+        RunMenuLoop(game);  // finds the flag set: no pass
+        Quit(game);
     });
 
-    EXPECT_NE(std::string::npos, menu.find("Quiting..\n"));
-    std::vector<std::string> steps = {"\n***** QUIT *****\nCleaning remaining stuff:\n",
-                                      "Freeing EventCore...\n\nDone.\n",
-                                      "Freeing SoundCore..\n",
-                                      "Freeing GraphicCore...\n",
-                                      "All Sprites destroyed.\n",
-                                      "\nEXIT SUCCESS!\n",
-                                      "Thanks for playing Vostrel v0.2 by Hollum!\n"};
-    EXPECT_EQ(0u, quit.find(steps[0]));
-    size_t at = 0;
-    for (std::string const& step : steps) {
-        size_t next = quit.find(step, at);
-        ASSERT_NE(std::string::npos, next) << "missing or out of order: " << step;
-        at = next + step.size();
+    std::string expected;
+    for (std::string const& step : STEPS) {
+        expected += step + "\n";
     }
-    EXPECT_EQ(quit.size(), at) << "nothing after the credits";
+    checks.Equal(expected, StepsLogged(quit), "the shutdown's steps, each once");
+    std::string const begin = "\n***** QUIT *****\nCleaning remaining stuff:\nFreeing EventCore...\n\nDone.\n";
+    checks.Equal(begin, quit.substr(0, begin.size()), "the start of the shutdown log");
+    std::string const end = "\nEXIT SUCCESS!\nThanks for playing Vostrel v0.2 by Hollum!\n";
+    checks.Equal(end, quit.substr(quit.size() - std::min(quit.size(), end.size())), "the end of the log");
+    checks.Finish();
+}
+
+} // namespace
+
+TEST_F(QuitTest, ExitFadesTheMenuSetsTheFlagAndTheShutdownLogsItsSteps)
+{
+    EXPECT_EXIT(ExitFromTheMenuAndQuit(game_), ::testing::ExitedWithCode(0), "");
 }

@@ -11,6 +11,7 @@
 #include "game/PlayPass.h"
 #include "game/ScreenLayers.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/FakeClock.h"
 #include "world/Animation.h"
 #include "world/Bullet.h"
 #include "world/Creature.h"
@@ -29,6 +30,9 @@ namespace {
 
 const vostrel::Rgb ORANGE = {241, 112, 0};
 const vostrel::Rgb TEXT_GREEN = {1, 255, 2};
+const Uint32 FRAME_MS = 16;
+// Far beyond the pauses of the ending and the game over.
+const int WAIT_SECONDS = 120;
 
 int Count(std::string const& text, std::string const& part)
 {
@@ -88,24 +92,34 @@ protected:
     std::string SkipLevel()
     {
         PutWaypointUnderHero();
-        return vostrel::CaptureStdout([this] { PlayPass(game_); });
+        return Passes(1);
     }
+    // Passes of play at exact steps: what the creatures do must not hang on the load.
     std::string Passes(int count)
     {
         return vostrel::CaptureStdout([this, count] {
+            vostrel::FakeClock clock;
             for (int i = 0; i < count; ++i) {
+                clock.Advance(FRAME_MS);
                 PlayPass(game_);
             }
+        });
+    }
+    // The play loop, on a clock that stands still: its passes take a step of 0.
+    std::string PlayLoop(char const* until)
+    {
+        Watchdog watchdog(WAIT_SECONDS, until);
+        return vostrel::CaptureStdout([this] {
+            vostrel::FakeClock clock;
+            RunPlayLoop(game_);
         });
     }
     // Escape during play, then whatever the play loop's end leads to.
     std::string EndGame()
     {
         vostrel::PushKeyDown(SDLK_ESCAPE);
-        return vostrel::CaptureStdout([this] {
-            RunPlayLoop(game_);
-            LeavePlay(game_);
-        });
+        std::string play = PlayLoop("the play loop did not end at Escape");
+        return play + vostrel::CaptureStdout([this] { LeavePlay(game_); });
     }
     // A motionless shot that hits the hero in the next world step.
     void ShootHero(int damage)
@@ -122,17 +136,7 @@ protected:
         for (Creature* creature : CreatureClones()) {
             creature->SetIsAIEnabled(false);
         }
-        std::vector<Bullet*>& bullets = game_.logicCore->GetBullets();
-        for (Bullet* bullet : bullets) {
-            if (bullet != nullptr) {
-                bullet->Destroy();
-            }
-        }
-        vostrel::CaptureStdout([&] {
-            while (!bullets.empty()) {
-                game_.logicCore->Update();
-            }
-        });
+        ClearBulletsInFlight();
     }
     // Reaches the deadland the quick way: the level change from the snowland.
     void SkipToDeadland()
@@ -287,18 +291,22 @@ TEST_F(SequenceTest, PlaysTheThreeLevelsInTurnBehindTheirTitleCards)
     EXPECT_TRUE(CreatureClones().empty());
 }
 
+// No creature may shoot meanwhile: a hit would take the one hit point it carries.
 TEST_F(SequenceTest, TheHeroKeepsItsHitPointsFromLevelToLevel)
 {
     BeginGame();
+    QuietTheLevel();
     game_.hero->SetHP(4);
     vostrel::CaptureStdout([this] { LevelChange(game_); });
     EXPECT_EQ(4, game_.hero->GetHP());
     ExpectHeroAndHeartsOnTop(4);
 
     // A row that shows one heart already comes back on top of the new level too.
+    QuietTheLevel();
     game_.hero->SetHP(1);
     Passes(1);
     vostrel::CaptureStdout([this] { LevelChange(game_); });
+    EXPECT_EQ(1, game_.hero->GetHP());
     ExpectHeroAndHeartsOnTop(1);
     EndGame();
 }
@@ -309,11 +317,19 @@ TEST_F(SequenceTest, AHeroDyingAsItReachesTheWaypointPlaysOnePassOfTheNextLevelT
     QuietTheLevel();
     PutWaypointUnderHero();
     ShootHero(game_.hero->GetHP());
-    std::string play = vostrel::CaptureStdout([this] { RunPlayLoop(game_); });
+    std::string play = Passes(1);
+    ASSERT_EQ(1, game_.levelIndex);
+    EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed()) << "the pass that killed the hero set the flag";
+    // The next level's start and waypoint are drawn at random and may meet:
+    // its waypoint is moved away so that the pass after this one holds for any level.
+    WaypointClone()->SetPosition(-10000.0f, -10000.0f);
+    play += PlayLoop("the play loop went on after the hero's death");
 
     EXPECT_LE(game_.hero->GetHP(), 0);
     size_t change = play.find("Level :1!\n");
     ASSERT_NE(std::string::npos, change);
+    EXPECT_EQ(1, Count(play, "Level :")) << "one level change";
+    EXPECT_EQ(1, Count(play, "Map waypoint reached!\n"));
     EXPECT_EQ(1, Count(play.substr(change), "P:")) << "one world step after the level change";
     EXPECT_EQ(1, game_.levelIndex);
     EXPECT_TRUE(game_.eventCore->GetIsExitKeyPressed());
@@ -351,7 +367,7 @@ TEST_F(SequenceTest, TheBosssDeathShowsTheEndingAndThenTheMenuWhileTheHeroLives)
     SkipToDeadland();
     BossClone()->SetHP(0);
     PushKeyDownLater(SDLK_SPACE, 500);  // during the ending's pauses
-    std::string play = vostrel::CaptureStdout([this] { RunPlayLoop(game_); });
+    std::string play = PlayLoop("no key ended the ending's wait");
     SaveScreenshot("ending");
     std::string end = vostrel::CaptureStdout([this] { LeavePlay(game_); });
 
@@ -370,16 +386,16 @@ TEST_F(SequenceTest, TheBossDyingWithTheHeroShowsTheEndingAndThenGameOver)
     BossClone()->SetHP(0);
     game_.hero->SetHP(0);
     PushKeyDownLater(SDLK_SPACE, 500);
-    std::string log = vostrel::CaptureStdout([this] {
-        RunPlayLoop(game_);
-        LeavePlay(game_);
-    });
+    std::string log = PlayLoop("no key ended the ending's wait");
+    log += vostrel::CaptureStdout([this] { LeavePlay(game_); });
 
     size_t ending = log.find("Evil bat defeated!\n");
     size_t gameOver = log.find("Omgh... ur dead!\n");
     ASSERT_NE(std::string::npos, ending);
     ASSERT_NE(std::string::npos, gameOver);
     EXPECT_LT(ending, gameOver);
+    EXPECT_EQ(1, Count(log, "Evil bat defeated!\n"));
+    EXPECT_EQ(1, Count(log, "Omgh... ur dead!\n"));
     EXPECT_EQ(1, Count(log, "Map boss slayed!\n")) << "one pass only";
     EXPECT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
 }

@@ -14,6 +14,7 @@
 #include <SDL/SDL.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ class StartUpTest : public GameTest {
 protected:
     // The order in which the log first shows each text; -1 when it does not.
     static size_t Where(std::string const& text, size_t from = 0) { return Loading().log.find(text, from); }
+    // The play layer less the sprites marked for freeing, which only wait for its next frame pass.
+    static std::vector<Sprite*> DrawnOnPlayLayer()
+    {
+        std::vector<Sprite*> drawn;
+        for (Sprite* sprite : LayerSprites(LAYER_GAME)) {
+            if (!sprite->GetFreeMe()) {
+                drawn.push_back(sprite);
+            }
+        }
+        return drawn;
+    }
 };
 
 struct Prototype {
@@ -64,6 +76,29 @@ TEST_F(StartUpTest, LogsTheBannerAndTheCoresInTheirOrder)
         ASSERT_NE(std::string::npos, next) << "missing or out of order: " << line;
         at = next + line.size();
     }
+}
+
+// Every core is made and started once, and each layer is selected when its turn comes, once.
+// Left out: the loads, and the frame rate, whose lines come with the clock.
+TEST_F(StartUpTest, LogsEachStepOnceBesideTheFilesItLoads)
+{
+    std::vector<std::string> steps;
+    std::istringstream log(Loading().log);
+    for (std::string line; std::getline(log, line);) {
+        bool other = line.rfind("Loading file ", 0) == 0 || line.rfind("Loaded sound file ", 0) == 0 ||
+                     line == "Destroing texture..." || line.rfind("FPS: ", 0) == 0;
+        if (!other) {
+            steps.push_back(line);
+        }
+    }
+    std::vector<std::string> expected = {
+        "Warming up Vostrel version 0.2 by Hollum", "", "GraphicCore created!",
+        "Initializing graphic core..OK!", "SoundCore created.", "Initializing SoundCore..OK!",
+        "FontCore created.", "Initializing FontCore..OK!", "LogiCore created!", "Screen layer set to 0!",
+        "Screen layer set to 5!", "Screen layer set to 1!", "EventCore created.", "Event handlers created!",
+        "Screen layer set to 2!", "Screen layer set to 3!", "Screen layer set to 4!", "Screen layer set to 0!",
+        "Screen layer set to 2!"};
+    EXPECT_EQ(expected, steps);
 }
 
 TEST_F(StartUpTest, NamesTheWindow)
@@ -197,7 +232,7 @@ TEST_F(StartUpTest, DrawsTheOtusAngleFirstThenTheSceneryTheSnowmanTheGhostAndThe
 
 TEST_F(StartUpTest, PutsThirtyThreeSpritesOnThePlayLayerInTheirOrder)
 {
-    std::vector<Sprite*> layer = LayerSprites(LAYER_GAME);
+    std::vector<Sprite*> layer = DrawnOnPlayLayer();
     ASSERT_EQ(33u, layer.size());
     auto slot = [](Creature* c, t_animation a) { return c->GetAnimation()->GetSprite(a); };
     EXPECT_EQ(slot(game_.otus, ANIMATION_MOVING), layer[0]);
@@ -239,18 +274,24 @@ TEST_F(StartUpTest, AnchorsTheHeartRowOneIconInFromTheTopRightCorner)
     ASSERT_EQ(32, row->GetWidth()) << "the heart picture is not 32x32";
     ASSERT_EQ(32, row->GetHeight());
     // No heart yet: its first update builds the row at the anchor.
-    ASSERT_EQ(33u, LayerSprites(LAYER_GAME).size());
+    ASSERT_EQ(33u, DrawnOnPlayLayer().size());
     vostrel::CaptureStdout([this] { game_.graphicCore->SetCurrentLayer(LAYER_GAME); });
     row->Update(2);
-    std::vector<Sprite*> layer = LayerSprites(LAYER_GAME);
+    std::vector<Sprite*> layer = DrawnOnPlayLayer();
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (size_t i = 33; i < layer.size(); ++i) {
+        xs.push_back(layer[i]->GetX());
+        ys.push_back(layer[i]->GetY());
+    }
+    // Back to no heart, the marked ones deleted by a frame pass over their layer.
     row->Update(0);
+    game_.graphicCore->Update();
     vostrel::CaptureStdout([this] { game_.graphicCore->SetCurrentLayer(LAYER_MENU); });
 
-    ASSERT_EQ(35u, layer.size());
-    EXPECT_EQ(608.0, layer[33]->GetX());
-    EXPECT_EQ(16.0, layer[33]->GetY());
-    EXPECT_EQ(576.0, layer[34]->GetX());
-    EXPECT_EQ(16.0, layer[34]->GetY());
+    EXPECT_EQ(33u, LayerSprites(LAYER_GAME).size());
+    EXPECT_EQ((std::vector<double>{608.0, 576.0}), xs);
+    EXPECT_EQ((std::vector<double>{16.0, 16.0}), ys);
 }
 
 TEST_F(StartUpTest, EntersTheMenuWithItsValues)

@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <functional>
 #include <memory>
 
 namespace vostrel {
@@ -151,6 +152,28 @@ DisplayHandle OpenDisplay(char const* displayName)
     return DisplayHandle(XOpenDisplay(displayName), XCloseDisplay);
 }
 
+bool xErrorSeen = false;
+
+int NoteXError(Display*, XErrorEvent*)
+{
+    xErrorSeen = true;
+    return 0;
+}
+
+// Xlib's own handler ends the process at the first error, and another
+// program's window may go away while it is read (BadWindow): the read then
+// counts as failed instead.
+template <typename Result>
+Result WithoutFatalXErrors(Display* display, Result failed, std::function<Result()> const& read)
+{
+    xErrorSeen = false;
+    XErrorHandler const previous = XSetErrorHandler(&NoteXError);
+    Result result = read();
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return xErrorSeen ? failed : result;
+}
+
 }  // namespace
 
 Image GrabWindow()
@@ -179,7 +202,8 @@ Image GrabXWindow(char const* displayName, unsigned long windowId)
     if (!display) {
         return Image(0, 0);
     }
-    return ReadXWindow(display.get(), windowId);
+    return WithoutFatalXErrors<Image>(display.get(), Image(0, 0),
+                                      [&] { return ReadXWindow(display.get(), windowId); });
 }
 
 unsigned long FindWindowByTitle(char const* displayName, std::string const& title)
@@ -188,7 +212,9 @@ unsigned long FindWindowByTitle(char const* displayName, std::string const& titl
     if (!display) {
         return 0;
     }
-    return FindNamed(display.get(), DefaultRootWindow(display.get()), title);
+    return WithoutFatalXErrors<Window>(display.get(), 0, [&] {
+        return FindNamed(display.get(), DefaultRootWindow(display.get()), title);
+    });
 }
 
 }  // namespace vostrel

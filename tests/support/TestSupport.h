@@ -7,6 +7,7 @@
 // re-runs the binary instead of forking a process that holds the window.
 #include "tests/support/Events.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/Image.h"
 #include "tests/support/OutputCapture.h"
 #include "tests/support/TestFiles.h"
