@@ -16,6 +16,7 @@
 
 #include <SDL/SDL_opengl.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,11 +30,15 @@ struct Kind {
     float velocity;
     int turningSpeed;
     int hp;
+    bool huntsHero;  // its enemy is the hero
     std::vector<std::string> movingFrames;
+    int sharedFrame;  // the moving frame over the standing sprite's own texture; -1: none
     char const* standing;
     char const* bloodSplat;
     char const* damageSound;
     int damage;
+    int range;
+    double fireInterval;
     int bulletSpeed;
     int angleOffset;
     char const* shotSound;  // null: a silent weapon
@@ -45,21 +50,21 @@ void PrintTo(Kind const& kind, std::ostream* out)
 }
 
 const Kind KINDS[] = {
-    {"hero", [](MainState& s) -> Creature* { return s.hero; }, 100.0f, 180, 10,
-     {"pumko1.bmp", "pumko0.bmp", "pumko2.bmp", "pumko0.bmp"}, "pumko0.bmp", "white_bloodsplash.bmp", "uff.wav",
-     5, 200, 0, "weapon_swing0.wav"},
-    {"otus", [](MainState& s) { return s.otus; }, 50.0f, 200, 10,
-     {"otus1.bmp", "otus2.bmp", "otus0.bmp", "otus3.bmp"}, "otus0.bmp", "red_bloodsplash.bmp", "groan.wav",
-     1, 200, 0, nullptr},
-    {"bat", [](MainState& s) { return s.bat; }, 120.0f, 180, 1,
-     {"bat1.bmp", "bat2.bmp", "bat3.bmp"}, "bat0.bmp", "red_bloodsplash.bmp", "ih.wav",
-     1, 200, 0, "wave.wav"},
-    {"snowman", [](MainState& s) { return s.snowman; }, 50.0f, 190, 10,
-     {"snowman0.bmp", "snowman1.bmp", "snowman0.bmp", "snowman2.bmp"}, "snowman0.bmp", "snow_blood.bmp",
-     "groan.wav", 1, 160, 0, "weapon_swing0.wav"},
-    {"ghost", [](MainState& s) { return s.ghost; }, 100.0f, 250, 16,
-     {"ghost1.bmp", "ghost2.bmp", "ghost3.bmp"}, "ghost0.bmp", "ghostblood.bmp", "groan.wav",
-     1, 160, 0, "wave.wav"},
+    {"hero", [](MainState& s) -> Creature* { return s.hero; }, 100.0f, 180, 10, false,
+     {"pumko1.bmp", "pumko0.bmp", "pumko2.bmp", "pumko0.bmp"}, -1, "pumko0.bmp", "white_bloodsplash.bmp", "uff.wav",
+     5, 100, 0.3, 200, 0, "weapon_swing0.wav"},
+    {"otus", [](MainState& s) { return s.otus; }, 50.0f, 200, 10, true,
+     {"otus1.bmp", "otus2.bmp", "otus0.bmp", "otus3.bmp"}, 2, "otus0.bmp", "red_bloodsplash.bmp", "groan.wav",
+     1, 50, 1.0, 200, 0, nullptr},
+    {"bat", [](MainState& s) { return s.bat; }, 120.0f, 180, 1, true,
+     {"bat1.bmp", "bat2.bmp", "bat3.bmp"}, -1, "bat0.bmp", "red_bloodsplash.bmp", "ih.wav",
+     1, 32, 2.0, 200, 0, "wave.wav"},
+    {"snowman", [](MainState& s) { return s.snowman; }, 50.0f, 190, 10, true,
+     {"snowman0.bmp", "snowman1.bmp", "snowman0.bmp", "snowman2.bmp"}, -1, "snowman0.bmp", "snow_blood.bmp",
+     "groan.wav", 1, 50, 1.0, 160, 0, "weapon_swing0.wav"},
+    {"ghost", [](MainState& s) { return s.ghost; }, 100.0f, 250, 16, true,
+     {"ghost1.bmp", "ghost2.bmp", "ghost3.bmp"}, -1, "ghost0.bmp", "ghostblood.bmp", "groan.wav",
+     1, 30, 1.0, 160, 0, "wave.wav"},
 };
 
 // A texture's pixels as OpenGL holds them.
@@ -177,6 +182,27 @@ TEST_P(PrototypesTest, ShowsItsFramesInTheirOrder)
     std::vector<GLuint> standing = Frames(animation->GetSprite(ANIMATION_STANDING), 2);
     EXPECT_TRUE(ShowsFile(standing[0], kind.standing));
     EXPECT_EQ(standing[0], standing[1]) << "a standing sprite of several frames";
+    // Each file is loaded on its own for each use, but for the one shared texture.
+    for (size_t i = 0; i < kind.movingFrames.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(i) == kind.sharedFrame, frames[i] == standing[0])
+            << "moving frame " << i << " and the standing sprite: shared texture object";
+    }
+}
+
+TEST_P(PrototypesTest, AttacksItsEnemyWhenNear)
+{
+    Kind const& kind = GetParam();
+    Creature* clone = Clone(kind.get(game_));
+    Creature* hero = game_.hero;
+    // Closer than its own size, facing 30 degrees: the hero lies at 180, to its left.
+    clone->SetPosition(hero->GetX() + 20, hero->GetY(), 30);
+    clone->DoAIUpdate();
+    // Wandering never attacks, so only an enemy near it does.
+    EXPECT_EQ(kind.huntsHero, clone->GetIsAttacking()) << "the hero as enemy";
+    if (kind.huntsHero) {
+        EXPECT_TRUE(clone->GetIsTurningLeft());
+        EXPECT_FALSE(clone->GetIsTurningRight());
+    }
 }
 
 TEST_P(PrototypesTest, BleedsItsSplatAndSoundsItsDamage)
@@ -221,6 +247,66 @@ TEST_P(PrototypesTest, FiresItsWeaponsBulletsWithItsSound)
     bullet->MoveForward();
     float travelled = (bullet->GetX() - x) / 0.8660254f;  // cos 30
     EXPECT_NEAR(kind.bulletSpeed * 0.1f, travelled, 0.5f) << "bullet speed";
+}
+
+TEST_P(PrototypesTest, ItsBulletsLeaveAtTheirRange)
+{
+    Kind const& kind = GetParam();
+    Creature* clone = Clone(kind.get(game_));
+    // Heading 0 with no offset: a bullet's distance from the firing point is its x beyond 320.
+    ASSERT_EQ(0, kind.angleOffset);
+    clone->SetPosition(320, 240, 0);
+    // No spawn offset, which for the bat would already reach past its range.
+    clone->SetHeight(0);
+    std::vector<Bullet*>& bullets = game_.logicCore->GetBullets();
+    size_t before = bullets.size();
+    clone->GetWeapon()->Attack();
+    ASSERT_EQ(before + 1, bullets.size());
+    Bullet* bullet = bullets.back();
+
+    vostrel::FakeClock clock;
+    Sync::GetInstance()->Update();
+    clock.Advance(5);  // a step of at most a pixel, so no whole distance is skipped
+    Sync::GetInstance()->Update();
+    int flown = -1;
+    int flownBefore = -1;  // the last distance at which it was still there
+    vostrel::CaptureStdout([&] {
+        for (int step = 0; step < 1000; ++step) {
+            int distance = static_cast<int>(bullet->GetX()) - 320;
+            bullet->Update();
+            game_.logicCore->HandleObjects();
+            if (std::find(bullets.begin(), bullets.end(), bullet) == bullets.end()) {
+                flown = distance;
+                return;
+            }
+            flownBefore = distance;
+        }
+    });
+    EXPECT_EQ(kind.range, flown) << "the distance at which the bullet left the registry";
+    EXPECT_EQ(kind.range - 1, flownBefore) << "the bullet was still there a pixel short of its range";
+}
+
+TEST_P(PrototypesTest, FiresOncePerInterval)
+{
+    Kind const& kind = GetParam();
+    Creature* clone = Clone(kind.get(game_));
+    std::vector<Bullet*>& bullets = game_.logicCore->GetBullets();
+    vostrel::FakeClock clock;
+    Sync::GetInstance()->Update();
+    size_t before = bullets.size();
+    clone->GetWeapon()->Attack();
+    ASSERT_EQ(before + 1, bullets.size()) << "a new weapon's first attack fires at once";
+
+    // Steps of 10 ms until the next shot: the interval, to a step.
+    int steps = 0;
+    while (bullets.size() == before + 1 && steps < 1000) {
+        clock.Advance(10);
+        Sync::GetInstance()->Update();
+        clone->GetWeapon()->Attack();
+        ++steps;
+    }
+    ASSERT_EQ(before + 2, bullets.size()) << "no second shot within 10 s";
+    EXPECT_NEAR(kind.fireInterval, steps * 0.01, 0.011) << "seconds of attacking between two shots";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PrototypesTest, ::testing::ValuesIn(KINDS),
