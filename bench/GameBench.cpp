@@ -1,6 +1,7 @@
 // The first level as a new game builds it, on the real window, with the hero
 // walking, turning and shooting: the world step and the frame pass per frame,
-// the frame pass again after ten levels, and the cheapest drawing of the same quads.
+// the frame pass of a fresh level before and after ten levels played, and the
+// cheapest drawing of the same quads.
 //   scripts/with-xvfb.sh build/vostrel_bench [frames]
 
 #include "bench/QuadBound.h"
@@ -21,6 +22,7 @@
 #include "world/Map.h"
 #include "world/Placeable.h"
 #include "world/Player.h"
+#include "world/math.h"
 
 #include <SDL/SDL.h>
 #include <unistd.h>
@@ -39,10 +41,12 @@ using Clock = std::chrono::steady_clock;
 const int WARM_UP_FRAMES = 100;
 const int DEFAULT_FRAMES = 3000;
 const int STILL_FRAMES = 300;     // frame passes timed over one scene
+const int STILL_WARM_UP = 10;     // passes over it before the timing
 const int LEVELS_PLAYED = 10;
 const int FRAMES_PER_LEVEL = 100;
 const Uint32 FRAME_MILLISECONDS = 16;
 const int UNHURT_HP = 1000000;    // the otus clones may bite as long as they like
+const unsigned LAYOUT_SEED = 1;   // the first and the eleventh level are laid alike
 
 Uint32 simulatedTicks = 0;
 
@@ -121,16 +125,30 @@ Walk PlayFrames(MainState& state, int frames)
     return walk;
 }
 
-// The mean of passes over one scene: the world stands still, the sprites animate.
-double TimeStill(std::function<void()> const& pass)
+// Passes over one scene: the world stands still, the sprites animate.
+void RunStill(std::function<void()> const& pass, int passes)
 {
-    Clock::time_point start = Clock::now();
-    for (int i = 0; i < STILL_FRAMES; ++i) {
+    for (int i = 0; i < passes; ++i) {
         simulatedTicks += FRAME_MILLISECONDS;
         Sync::GetInstance()->Update();
         pass();
     }
+}
+
+// The mean of those passes, once the first ones have uploaded the textures they meet.
+double TimeStill(std::function<void()> const& pass)
+{
+    RunStill(pass, STILL_WARM_UP);
+    Clock::time_point start = Clock::now();
+    RunStill(pass, STILL_FRAMES);
     return Milliseconds(Clock::now() - start) / STILL_FRAMES;
+}
+
+// Random seeds itself on its first call, so that call comes before the seed.
+void SeedLayout()
+{
+    Random(0, 1);
+    std::srand(LAYOUT_SEED);
 }
 
 void StartGame(MainState& state)
@@ -175,13 +193,9 @@ int main(int argc, char** argv)
     Sync::SetTickSource(&SimulatedTicks);
     MainState state{};
     Load(state);
+    SeedLayout();
     StartGame(state);
-    PlayFrames(state, WARM_UP_FRAMES);
-    Walk walk = PlayFrames(state, frames);
-    size_t creatures = state.logicCore->GetCreatures().size();
-    size_t placeables = state.logicCore->GetPlaceables().size();
-    size_t bullets = state.logicCore->GetBullets().size();
-
+    // The fresh level, before the hero moves: the eleventh level is timed alike.
     int sprites = VisibleSprites();
     double firstLevel = TimeStill([&state] { state.graphicCore->Update(); });
     QuadBound bound;
@@ -189,11 +203,20 @@ int main(int argc, char** argv)
     double boundMs = TimeStill([&bound] { bound.Draw(); });
     double emptyMs = TimeStill([&state] { state.graphicCore->ClearScreen(); });
 
-    for (int level = 0; level < LEVELS_PLAYED; ++level) {
+    PlayFrames(state, WARM_UP_FRAMES);
+    Walk walk = PlayFrames(state, frames);
+    size_t creatures = state.logicCore->GetCreatures().size();
+    size_t placeables = state.logicCore->GetPlaceables().size();
+    size_t bullets = state.logicCore->GetBullets().size();
+
+    for (int level = 1; level < LEVELS_PLAYED; ++level) {
         BackToMenu(state);
         StartGame(state);
         PlayFrames(state, FRAMES_PER_LEVEL);
     }
+    BackToMenu(state);
+    SeedLayout();
+    StartGame(state);
     int laterSprites = VisibleSprites();
     double laterLevel = TimeStill([&state] { state.graphicCore->Update(); });
     QuadBound laterBound;
