@@ -2,8 +2,11 @@
 
 #include "engine/EventCore.h"
 #include "engine/GraphicCore.h"
+#include "engine/Sprite.h"
 #include "game/Loading.h"
+#include "game/MenuChoices.h"
 #include "game/MenuPass.h"
+#include "game/NewGame.h"
 #include "game/Prototypes.h"
 #include "game/ScreenLayers.h"
 #include "game/Screens.h"
@@ -82,6 +85,17 @@ std::vector<Sprite*> LayerSprites(int layer)
     return GraphicCore::GetInstance()->GetLayer(layer);
 }
 
+std::vector<Sprite*> DrawnSprites(int layer)
+{
+    std::vector<Sprite*> drawn;
+    for (Sprite* sprite : LayerSprites(layer)) {
+        if (!sprite->GetFreeMe()) {
+            drawn.push_back(sprite);
+        }
+    }
+    return drawn;
+}
+
 int LiveTextureCount()
 {
     int count = 0;
@@ -145,6 +159,24 @@ void ClearBulletsInFlight()
             logic->Update();
         }
     });
+}
+
+void QuietTheLevel()
+{
+    for (Creature* creature : CreatureClones()) {
+        creature->SetIsAIEnabled(false);
+    }
+    ClearBulletsInFlight();
+}
+
+void BeginQuietGame(unsigned seed)
+{
+    vostrel::SeedRandom(seed);
+    vostrel::CaptureStdout([] {
+        Start(LoadedGame());
+        NewGame(LoadedGame());
+    });
+    QuietTheLevel();
 }
 
 Watchdog::Watchdog(int seconds, std::string const& what) : finished_(false)

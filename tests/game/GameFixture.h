@@ -32,6 +32,8 @@ LoadingRecord const& Loading();
 
 // A layer's sprites in drawing order, marked ones included.
 std::vector<Sprite*> LayerSprites(int layer);
+// The same less the sprites marked for freeing, which only wait for the layer's next frame pass.
+std::vector<Sprite*> DrawnSprites(int layer);
 // OpenGL textures alive now.
 int LiveTextureCount();
 // The value Creature keeps beside its hit points and nothing reads.
@@ -51,6 +53,11 @@ void PutWaypointUnderHero();
 // Bullets outlive their level and game: this deletes every one in flight,
 // through the world steps that delete them one at a time.
 void ClearBulletsInFlight();
+// Switches off every clone's AI and clears the bullets in flight: nothing in the
+// level moves or fires, and no world step is spent deleting a bullet.
+void QuietTheLevel();
+// Leaves the menu by Start and begins a new game on a quiet level laid from seed.
+void BeginQuietGame(unsigned seed);
 
 // Ends the process, with a message, when the scope it guards does not end in time:
 // a wait that never returns fails its test instead of stalling the run.

@@ -4,14 +4,10 @@
 #include "game/BackToMenu.h"
 #include "game/Ending.h"
 #include "game/GameOver.h"
-#include "game/MenuChoices.h"
-#include "game/NewGame.h"
 #include "game/PlayPass.h"
 #include "tests/game/DelayWatch.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/Channels.h"
-#include "tests/support/SeedRandom.h"
-#include "world/Creature.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
@@ -29,17 +25,7 @@ const unsigned LEVEL_SEED = 7;
 // pauses are skipped, so that the sounds they would outlast are still playing.
 class GameSoundTest : public GameTest {
 protected:
-    void BeginGame()
-    {
-        vostrel::SeedRandom(LEVEL_SEED);
-        vostrel::CaptureStdout([this] {
-            Start(game_);
-            NewGame(game_);
-        });
-        for (Creature* creature : CreatureClones()) {
-            creature->SetIsAIEnabled(false);
-        }
-    }
+    void BeginGame() { BeginQuietGame(LEVEL_SEED); }
 
     void BackToTheMenu()
     {

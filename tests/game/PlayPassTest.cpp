@@ -1,11 +1,7 @@
 #include "engine/EventCore.h"
-#include "game/MenuChoices.h"
-#include "game/NewGame.h"
 #include "game/PlayPass.h"
 #include "tests/game/DelayWatch.h"
 #include "tests/game/GameFixture.h"
-#include "tests/support/SeedRandom.h"
-#include "world/Creature.h"
 #include "world/Map.h"
 #include "world/Player.h"
 
@@ -25,14 +21,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        vostrel::SeedRandom(LEVEL_SEED);
-        vostrel::CaptureStdout([this] {
-            Start(game_);
-            NewGame(game_);
-        });
-        for (Creature* creature : CreatureClones()) {
-            creature->SetIsAIEnabled(false);
-        }
+        BeginQuietGame(LEVEL_SEED);
         ASSERT_FALSE(game_.map->GetMapEnded());
         // Only now: the menu's fade-out runs on the real clock.
         clock_.reset(new vostrel::FakeClock());

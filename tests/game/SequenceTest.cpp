@@ -129,15 +129,6 @@ protected:
         int x = static_cast<int>(hero->GetX() - shooter->GetHeight() / 2);
         new Bullet(x, static_cast<int>(hero->GetY()), 0, 0.0, nullptr, damage, 100, shooter, false, nullptr);
     }
-    // Only one bullet leaves the registry per world step, and a step that deletes
-    // one logs no "P:" line: this leaves no bullet in flight and no creature to fire.
-    void QuietTheLevel()
-    {
-        for (Creature* creature : CreatureClones()) {
-            creature->SetIsAIEnabled(false);
-        }
-        ClearBulletsInFlight();
-    }
     // Reaches the deadland the quick way: the level change from the snowland.
     void SkipToDeadland()
     {
@@ -146,22 +137,10 @@ protected:
     }
     void TearDown() override { game_.keyboard->SetKeyState(SDLK_ESCAPE, false); }
 
-    // The sprites of the play layer that are still to be drawn, in drawing order.
-    static std::vector<Sprite*> Drawn()
-    {
-        std::vector<Sprite*> drawn;
-        for (Sprite* sprite : LayerSprites(LAYER_GAME)) {
-            if (!sprite->GetFreeMe()) {
-                drawn.push_back(sprite);
-            }
-        }
-        return drawn;
-    }
-
     // Once a level is set up the hero's two sprites and then the hearts are drawn last.
     void ExpectHeroAndHeartsOnTop(int hearts)
     {
-        std::vector<Sprite*> drawn = Drawn();
+        std::vector<Sprite*> drawn = DrawnSprites(LAYER_GAME);
         ASSERT_GE(drawn.size(), static_cast<size_t>(hearts + 2));
         size_t first = drawn.size() - hearts;
         for (int i = 0; i < hearts; ++i) {
@@ -334,7 +313,7 @@ TEST_F(SequenceTest, AHeroDyingAsItReachesTheWaypointPlaysOnePassOfTheNextLevelT
     EXPECT_EQ(1, game_.levelIndex);
     EXPECT_TRUE(game_.eventCore->GetIsExitKeyPressed());
     // Terrain tiles may stand where hearts do: only what comes after the hero counts.
-    std::vector<Sprite*> drawn = Drawn();
+    std::vector<Sprite*> drawn = DrawnSprites(LAYER_GAME);
     auto hero = std::find(drawn.begin(), drawn.end(), game_.hero->GetAnimation()->GetSprite(ANIMATION_STANDING));
     ASSERT_NE(drawn.end(), hero);
     for (auto above = hero + 1; above != drawn.end(); ++above) {

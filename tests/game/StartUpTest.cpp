@@ -24,17 +24,6 @@ class StartUpTest : public GameTest {
 protected:
     // The order in which the log first shows each text; -1 when it does not.
     static size_t Where(std::string const& text, size_t from = 0) { return Loading().log.find(text, from); }
-    // The play layer less the sprites marked for freeing, which only wait for its next frame pass.
-    static std::vector<Sprite*> DrawnOnPlayLayer()
-    {
-        std::vector<Sprite*> drawn;
-        for (Sprite* sprite : LayerSprites(LAYER_GAME)) {
-            if (!sprite->GetFreeMe()) {
-                drawn.push_back(sprite);
-            }
-        }
-        return drawn;
-    }
 };
 
 struct Prototype {
@@ -232,7 +221,7 @@ TEST_F(StartUpTest, DrawsTheOtusAngleFirstThenTheSceneryTheSnowmanTheGhostAndThe
 
 TEST_F(StartUpTest, PutsThirtyThreeSpritesOnThePlayLayerInTheirOrder)
 {
-    std::vector<Sprite*> layer = DrawnOnPlayLayer();
+    std::vector<Sprite*> layer = DrawnSprites(LAYER_GAME);
     ASSERT_EQ(33u, layer.size());
     auto slot = [](Creature* c, t_animation a) { return c->GetAnimation()->GetSprite(a); };
     EXPECT_EQ(slot(game_.otus, ANIMATION_MOVING), layer[0]);
@@ -274,10 +263,10 @@ TEST_F(StartUpTest, AnchorsTheHeartRowOneIconInFromTheTopRightCorner)
     ASSERT_EQ(32, row->GetWidth()) << "the heart picture is not 32x32";
     ASSERT_EQ(32, row->GetHeight());
     // No heart yet: its first update builds the row at the anchor.
-    ASSERT_EQ(33u, DrawnOnPlayLayer().size());
+    ASSERT_EQ(33u, DrawnSprites(LAYER_GAME).size());
     vostrel::CaptureStdout([this] { game_.graphicCore->SetCurrentLayer(LAYER_GAME); });
     row->Update(2);
-    std::vector<Sprite*> layer = DrawnOnPlayLayer();
+    std::vector<Sprite*> layer = DrawnSprites(LAYER_GAME);
     std::vector<double> xs;
     std::vector<double> ys;
     for (size_t i = 33; i < layer.size(); ++i) {
