@@ -58,6 +58,25 @@ protected:
                creature->GetIsTurningRight() || creature->GetIsAttacking();
     }
 
+    // A creature at (320, 240) facing 0, with a red standing and a green moving
+    // sprite and a weapon whose muzzle sprite is blue.
+    struct Armed {
+        Creature* creature;
+        Sprite* standing;
+        Sprite* moving;
+        Sprite* muzzle;
+    };
+    static Armed MakeArmedCreature()
+    {
+        Armed armed{MakeCreature(320, 240, 0), MakeSprite(SolidTexture(32, 32, RED)),
+                    MakeSprite(SolidTexture(32, 32, GREEN)), MakeSprite(SolidTexture(8, 8, BLUE))};
+        armed.creature->SetAnimation(new Animation(armed.standing, armed.moving, nullptr, nullptr));
+        Weapon* weapon = new Weapon(1, 100, 1.0, 10, 0);
+        weapon->SetWeaponSprite(armed.muzzle);
+        armed.creature->SetWeapon(weapon);
+        return armed;
+    }
+
     // Seeds the generator so that the creature's next Random(1, 100) gives r.
     static void NextWalkDrawWillBe(int r)
     {
@@ -484,14 +503,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, OffScreen, ::testing::Values(
 
 TEST_F(Creatures, DeathHaltsThenFadesThenDestroysAboutASecondLater)
 {
-    Creature* creature = MakeCreature(320, 240, 0);
-    Sprite* standing = MakeSprite(SolidTexture(32, 32, RED));
-    Sprite* moving = MakeSprite(SolidTexture(32, 32, GREEN));
-    creature->SetAnimation(new Animation(standing, moving, nullptr, nullptr));
-    Weapon* weapon = new Weapon(1, 100, 1.0, 10, 0);
-    Sprite* muzzle = MakeSprite(SolidTexture(8, 8, BLUE));
-    weapon->SetWeaponSprite(muzzle);
-    creature->SetWeapon(weapon);
+    auto [creature, standing, moving, muzzle] = MakeArmedCreature();
     creature->SetIsAIEnabled(true);
     SetAllFlags(creature, true);
     creature->SetVelocity(80);
@@ -534,15 +546,8 @@ TEST_F(Creatures, DeathHaltsThenFadesThenDestroysAboutASecondLater)
 // is no longer updated, so the muzzle stays where it was.
 TEST_F(Creatures, DeadCreatureKeepsItsAnimationOnItWhileItFades)
 {
-    Creature* creature = MakeCreature(320, 240, 0);
-    Sprite* standing = MakeSprite(SolidTexture(32, 32, RED));
-    Sprite* moving = MakeSprite(SolidTexture(32, 32, GREEN));
-    creature->SetAnimation(new Animation(standing, moving, nullptr, nullptr));
-    Weapon* weapon = new Weapon(1, 100, 1.0, 10, 0);
-    Sprite* muzzle = MakeSprite(SolidTexture(8, 8, BLUE));
+    auto [creature, standing, moving, muzzle] = MakeArmedCreature();
     muzzle->SetPosition(5, 6, 7);
-    weapon->SetWeaponSprite(muzzle);
-    creature->SetWeapon(weapon);
     creature->SetIsDead(true);
 
     for (float x : {300.7f, 280.2f, 261.9f}) {
