@@ -45,18 +45,19 @@ struct Level {
     Creature* MainState::*endCreature;    // null for the waypoint levels
     bool otusAI;                          // the AI flags each set-up leaves
     bool batAI;
+    bool makesBackground;                 // loads the shared background when there is none
 };
 
 const Level LEVELS[] = {
     {"grassland", &SetUpGrassland, 40, 30, "grassland.bmp", &MainState::otus, 30,
      {{&MainState::footprints, 15}, {&MainState::tree1, 50}, {&MainState::bond, 20}, {&MainState::tree0, 170}},
-     &MainState::cave0, nullptr, true, true},
+     &MainState::cave0, nullptr, true, true, true},
     {"snowland", &SetUpSnowland, 20, 30, "snowground.bmp", &MainState::snowman, 20,
      {{&MainState::deadtree, 40}, {&MainState::tree0, 20}, {&MainState::footprints, 15}, {&MainState::icelake, 15}},
-     &MainState::door, nullptr, false, true},
+     &MainState::door, nullptr, false, true, false},
     {"deadland", &SetUpDeadland, 30, 20, "deathland.bmp", &MainState::ghost, 10,
      {{&MainState::sand, 15}, {&MainState::footprints, 10}, {&MainState::deadtree, 50}},
-     nullptr, &MainState::bat, false, false},
+     nullptr, &MainState::bat, false, false, false},
 };
 
 // The OpenGL texture a sprite shows, read from a copy drawn in the middle of the screen.
@@ -117,6 +118,7 @@ class LevelSetUp : public LevelsTest, public ::testing::WithParamInterface<Level
 TEST_P(LevelSetUp, HandsTheMapItsSizeTerrainRecordsAndEndObject)
 {
     Level const& level = GetParam();
+    Texture* background = game_.background;
     std::string log = SetUp(level);
     Map* map = game_.map;
 
@@ -158,7 +160,11 @@ TEST_P(LevelSetUp, HandsTheMapItsSizeTerrainRecordsAndEndObject)
     }
     EXPECT_EQ(level.otusAI, game_.otus->GetIsAIEnabled());
     EXPECT_EQ(level.batAI, game_.bat->GetIsAIEnabled());
-    EXPECT_NE(nullptr, game_.background) << "no background for the levels";
+    if (background != nullptr) {
+        EXPECT_EQ(background, game_.background) << "the levels share one background";
+    } else {
+        EXPECT_EQ(level.makesBackground, game_.background != nullptr);
+    }
 }
 
 // The start cell's y is drawn before its x, then the end cell's the same way.

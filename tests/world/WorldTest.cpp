@@ -22,6 +22,8 @@ void WorldTest::SetUp()
 {
     WindowTest::SetUp();
     UseLayer(DRAW_LAYER);
+    // The registry's creation line would otherwise land in the log of whichever test comes first.
+    CaptureStdout([] { LogicCore::GetInstance(); });
     // Every test starts from the same draws, whatever ran before it.
     SeedRandom(1);
     // Two updates: the first catches up with the clock, the second gives a step of 0.
