@@ -109,6 +109,10 @@ TEST_P(BrokenAssetTest, GameReportsTheFileAndPlaysOnToAnOrderlyExit)
     ASSERT_TRUE(ReachLoadingWait());
     ASSERT_TRUE(LeaveLoading());
     ASSERT_TRUE(StartGame());
+    if (asset.kind == Kind::SOUND) {
+        // A broken sound shows when it is played: the hero shoots until it does.
+        ASSERT_TRUE(ShootUntilReported("Unable to play sound file: "));
+    }
     ASSERT_TRUE(PlayBriefly(std::chrono::milliseconds(600)));
     ASSERT_TRUE(BackToMenu());
     ASSERT_TRUE(ExitFromMenu());

@@ -13,6 +13,7 @@ namespace {
 constexpr auto WINDOW_TIMEOUT = std::chrono::seconds(30);
 constexpr auto GRAB_INTERVAL = std::chrono::milliseconds(100);
 constexpr auto TURN_TIME = std::chrono::milliseconds(300);
+constexpr auto REPORT_POLL_INTERVAL = std::chrono::milliseconds(50);
 
 // build/<folder>/<Suite>.<Test>, made safe as a file name.
 std::string BuildPath(std::string const& folder, std::string const& leaf)
@@ -138,6 +139,25 @@ std::string CurrentTestName()
     }
     // The world step logs its counts in nearly every frame of play.
     return result ? Logged(" C:") : result;
+}
+
+::testing::AssertionResult GameSession::ShootUntilReported(std::string const& errorText,
+                                                          Seconds timeout)
+{
+    if (!window_->KeyDown("Control_L")) {
+        return Failure("xdotool could not hold Control_L");
+    }
+    auto const deadline = std::chrono::steady_clock::now() + timeout;
+    bool reported = false;
+    while (!(reported = game_->Stderr().find(errorText) != std::string::npos) &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(REPORT_POLL_INTERVAL);
+    }
+    if (!window_->KeyUp("Control_L")) {
+        return Failure("xdotool could not release Control_L");
+    }
+    return reported ? ::testing::AssertionSuccess()
+                    : Failure("standard error never showed \"" + errorText + "\" while shooting");
 }
 
 ::testing::AssertionResult GameSession::BackToMenu()

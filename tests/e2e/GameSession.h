@@ -47,6 +47,11 @@ protected:
     // Shoots all along while walking forward for the given time, then
     // turning left and right.
     ::testing::AssertionResult PlayBriefly(Milliseconds walk);
+    // Holds left Ctrl until standard error shows errorText. A timed hold is not
+    // enough on a loaded machine: one slow frame may take in the whole of it and
+    // find the key let go already.
+    ::testing::AssertionResult ShootUntilReported(std::string const& errorText,
+                                                  Seconds timeout = Seconds(60));
     // Escape during play: BACK TO MENU. Fails if the hero died meanwhile,
     // since the game-over screen has then led to the menu already.
     ::testing::AssertionResult BackToMenu();
