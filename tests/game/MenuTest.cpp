@@ -176,8 +176,9 @@ TEST_F(MenuTest, EscapeOnTheStoryScreenOnlyLeavesIt)
 TEST_F(MenuTest, RestoresTheMenuAfterAFade)
 {
     FadeOutMenu(game_);
-    EXPECT_LE(game_.menuSplash->GetAlphaLevel(), 0.0f);
-    EXPECT_LE(game_.menuItems[ITEM_START]->GetAlphaLevel(), 0.0f);
+    // The fade may end on its second of steps with a float's rounding left.
+    EXPECT_LE(game_.menuSplash->GetAlphaLevel(), 1e-6f);
+    EXPECT_LE(game_.menuItems[ITEM_START]->GetAlphaLevel(), 1e-6f);
     RestoreMenu(game_);
     for (Sprite* sprite : {game_.menuSplash, game_.menuItems[0], game_.menuItems[1], game_.menuItems[2],
                            game_.marker}) {
