@@ -1,6 +1,8 @@
 #include "engine/GraphicCore.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "game/Levels.h"
+#include "game/Makers.h"
 #include "game/ScreenLayers.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/SeedRandom.h"
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -118,7 +121,6 @@ class LevelSetUp : public LevelsTest, public ::testing::WithParamInterface<Level
 TEST_P(LevelSetUp, HandsTheMapItsSizeTerrainRecordsAndEndObject)
 {
     Level const& level = GetParam();
-    Texture* background = game_.background;
     std::string log = SetUp(level);
     Map* map = game_.map;
 
@@ -160,11 +162,6 @@ TEST_P(LevelSetUp, HandsTheMapItsSizeTerrainRecordsAndEndObject)
     }
     EXPECT_EQ(level.otusAI, game_.otus->GetIsAIEnabled());
     EXPECT_EQ(level.batAI, game_.bat->GetIsAIEnabled());
-    if (background != nullptr) {
-        EXPECT_EQ(background, game_.background) << "the levels share one background";
-    } else {
-        EXPECT_EQ(level.makesBackground, game_.background != nullptr);
-    }
 }
 
 // The start cell's y is drawn before its x, then the end cell's the same way.
@@ -184,5 +181,59 @@ TEST_P(LevelSetUp, DrawsTheStartCellThenTheEndCellEachYFirst)
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSetUp, ::testing::ValuesIn(LEVELS),
                          [](::testing::TestParamInfo<Level> const& info) { return std::string(info.param.name); });
+
+// Each set-up met once with no shared background yet and once with one, whatever
+// the earlier tests left: only the grassland's makes it, and none replaces it.
+class LevelBackground : public LevelsTest, public ::testing::WithParamInterface<std::tuple<Level, bool>> {
+protected:
+    void TearDown() override
+    {
+        LevelsTest::TearDown();
+        // With none before, what the set-up made stays, as after a first game.
+        if (game_.background == shared_ || shared_ == nullptr) {
+            return;
+        }
+        // The made one's tiles go at the next pass over the play layer, then the texture.
+        vostrel::CaptureStdout([this] {
+            game_.map->SetBackground(shared_);
+            if (game_.background != nullptr) {
+                game_.graphicCore->SetCurrentLayer(LAYER_GAME);
+                game_.graphicCore->Update();
+                game_.graphicCore->SetCurrentLayer(LAYER_MENU);
+                delete game_.background;
+            }
+        });
+        game_.background = shared_;
+    }
+
+    Texture* shared_ = game_.background;  // put back at tear-down
+};
+
+TEST_P(LevelBackground, IsMadeOnlyByTheGrasslandAndOnlyWhenThereIsNone)
+{
+    Level const& level = std::get<0>(GetParam());
+    bool present = std::get<1>(GetParam());
+    if (present && game_.background == nullptr) {
+        vostrel::CaptureStdout([this] { game_.background = LoadImage("map_background.bmp"); });
+    }
+    Texture* before = present ? game_.background : nullptr;
+    game_.background = before;
+
+    std::string log = SetUp(level);
+
+    bool made = !present && level.makesBackground;
+    if (made) {
+        EXPECT_NE(nullptr, game_.background);
+    } else {
+        EXPECT_EQ(before, game_.background) << "the levels share one background";
+    }
+    EXPECT_EQ(made, log.find("Loading file map_background.bmp") != std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelBackground, ::testing::Combine(::testing::ValuesIn(LEVELS), ::testing::Bool()),
+                         [](::testing::TestParamInfo<std::tuple<Level, bool>> const& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_WithABackground" : "_WithNone");
+                         });
 
 }  // namespace
