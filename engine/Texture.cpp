@@ -38,6 +38,21 @@ SDL_Surface* RenderText(TTF_Font* font, char const* text, textquality quality, S
     return nullptr;
 }
 
+// Scales each texel's colour by its alpha, so that a texel with its own
+// transparency shows black when drawn without blending, as keyed ones do.
+// Walks the bytes in the red, green, blue, alpha order that OpenGL reads.
+void PremultiplyAlpha(SDL_Surface* rgba)
+{
+    for (int y = 0; y < rgba->h; ++y) {
+        Uint8* texel = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, texel += 4) {
+            for (int channel = 0; channel < 3; ++channel) {
+                texel[channel] = static_cast<Uint8>((texel[channel] * texel[3] + 127) / 255);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Texture::Texture(char const* file, int r, int g, int b) : texture_(nullptr), w_(1), h_(1)
@@ -92,6 +107,9 @@ void Texture::CreateTexture(SDL_Surface* surface)
     // Copied, not blended in: a source with its own alpha (blended text) keeps it.
     SDL_SetAlpha(surface, 0, SDL_ALPHA_OPAQUE);
     SDL_UpperBlit(surface, NULL, rgba, NULL);
+    if (surface->format->Amask != 0) {
+        PremultiplyAlpha(rgba);
+    }
 
     texture_ = new GLuint[1]();
     glGenTextures(1, texture_);

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 using namespace vostrel;
 
@@ -26,6 +30,37 @@ Sprite* Place(Texture* texture, double x, double y, bool useColorKey)
     Sprite* sprite = new Sprite(texture, -1, 3, true, useColorKey, 1);
     sprite->SetPosition(x, y);
     return sprite;
+}
+
+// One texel as OpenGL holds it.
+struct Texel {
+    int r;
+    int g;
+    int b;
+    int a;
+};
+
+bool operator==(Texel const& x, Texel const& y)
+{
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
+std::ostream& operator<<(std::ostream& out, Texel const& texel)
+{
+    return out << "(" << texel.r << ", " << texel.g << ", " << texel.b << ", " << texel.a << ")";
+}
+
+// A loaded texture's texels, row by row from the image's top.
+std::vector<Texel> Texels(Texture* texture)
+{
+    std::vector<unsigned char> bytes(static_cast<size_t>(texture->GetW()) * texture->GetH() * 4);
+    glBindTexture(GL_TEXTURE_2D, *texture->GetTexture());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    std::vector<Texel> texels;
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+        texels.push_back({bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]});
+    }
+    return texels;
 }
 
 class TextureTest : public WindowTest {
@@ -105,6 +140,22 @@ TEST_F(TextureTest, KeyColourIsTransparentWithTheColourKeyAndBlackWithout)
     EXPECT_EQ(RED, frame.Pixel(210, 200));
     EXPECT_EQ(BLACK, frame.Pixel(390, 200));
     EXPECT_EQ(RED, frame.Pixel(410, 200));
+}
+
+// The image's own colours arrive opaque; its key colour and the widened margin transparent black.
+TEST_F(TextureTest, ImageTexelsAreOpaqueAndItsKeyAndMarginTransparentBlack)
+{
+    auto paint = [](int x, int y) { return (x + y) % 7 == 0 ? WHITE : Rgb{x * 12, y * 20, 100}; };
+    auto texture = LoadBmp(MakeBmp("painted.bmp", 20, 12, paint));
+    std::vector<Texel> texels = Texels(texture.get());
+    ASSERT_EQ(32u * 16u, texels.size());
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            Rgb colour = x < 20 && y < 12 ? paint(x, y) : WHITE;
+            Texel wanted = colour == WHITE ? Texel{0, 0, 0, 0} : Texel{colour.r, colour.g, colour.b, 255};
+            ASSERT_EQ(wanted, texels[static_cast<size_t>(y * 32 + x)]) << "at " << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(TextureTest, UnreadableFileGivesANotLoadedTextureAndAMessage)
@@ -191,21 +242,45 @@ protected:
 TTF_Font* TextTextureTest::font_ = nullptr;
 Texture* TextTextureTest::blue_ = nullptr;
 
-// "Start" in green, keyed white, as the menu makes its items.
+char const* const LINE = "Start";
+
+// The line in green, keyed white, as the menu makes its items.
 std::unique_ptr<Texture> MakeText(TTF_Font* font, textquality quality)
 {
     const SDL_Color green = {0, 255, 0, 0};
-    return std::make_unique<Texture>(font, "Start", quality, green, 255, 255, 255);
+    return std::make_unique<Texture>(font, LINE, quality, green, 255, 255, 255);
 }
 
-// Whether any pixel under the drawn sprite is as wanted.
-bool Shows(Image const& frame, Sprite* sprite, std::function<bool(Rgb)> const& wanted)
+// A rectangle of screen pixels from its top-left corner.
+struct Box {
+    int left;
+    int top;
+    int w;
+    int h;
+};
+
+// The drawn sprite's whole quad.
+Box QuadOf(Sprite* sprite)
 {
-    for (int y = 0; y < sprite->GetHeight(); ++y) {
-        for (int x = 0; x < sprite->GetWidth(); ++x) {
-            Rgb pixel = frame.Pixel(static_cast<int>(sprite->GetX()) - sprite->GetWidth() / 2 + x,
-                                    static_cast<int>(sprite->GetY()) - sprite->GetHeight() / 2 + y);
-            if (wanted(pixel)) {
+    return {static_cast<int>(sprite->GetX()) - sprite->GetWidth() / 2,
+            static_cast<int>(sprite->GetY()) - sprite->GetHeight() / 2, sprite->GetWidth(),
+            sprite->GetHeight()};
+}
+
+// Where the rendered line lies in the drawn sprite: the quad's top-left corner.
+Box LineBoxOf(Sprite* sprite, TTF_Font* font)
+{
+    Box line = QuadOf(sprite);
+    TTF_SizeText(font, LINE, &line.w, &line.h);
+    return line;
+}
+
+// Whether any pixel of the box is as wanted.
+bool Any(Image const& frame, Box const& box, std::function<bool(Rgb)> const& wanted)
+{
+    for (int y = box.top; y < box.top + box.h; ++y) {
+        for (int x = box.left; x < box.left + box.w; ++x) {
+            if (wanted(frame.Pixel(x, y))) {
                 return true;
             }
         }
@@ -213,10 +288,32 @@ bool Shows(Image const& frame, Sprite* sprite, std::function<bool(Rgb)> const& w
     return false;
 }
 
+bool Every(Image const& frame, Box const& box, std::function<bool(Rgb)> const& wanted)
+{
+    return !Any(frame, box, [&](Rgb pixel) { return !wanted(pixel); });
+}
+
+// Whether a channel lies between a and b, at least margin inside them where they differ.
+bool Inside(int value, int a, int b, int margin)
+{
+    if (a == b) {
+        return value == a;
+    }
+    return std::min(a, b) + margin <= value && value <= std::max(a, b) - margin;
+}
+
+// Whether a pixel is a mix of two colours, each channel at least margin inside the two.
+bool Mixes(Rgb pixel, Rgb a, Rgb b, int margin)
+{
+    return Inside(pixel.r, a.r, b.r, margin) && Inside(pixel.g, a.g, b.g, margin) &&
+           Inside(pixel.b, a.b, b.b, margin);
+}
+
 // Any text texel of the drawn sprite: bright green on a dark or blue ground.
 bool ShowsGreenText(Image const& frame, Sprite* sprite)
 {
-    return Shows(frame, sprite, [](Rgb pixel) { return pixel.g > 200 && pixel.r < 60 && pixel.b < 60; });
+    auto bright = [](Rgb pixel) { return pixel.g > 200 && pixel.r < 60 && pixel.b < 60; };
+    return Any(frame, QuadOf(sprite), bright);
 }
 
 TEST_F(TextTextureTest, RendersALineInEachQuality)
@@ -234,22 +331,69 @@ TEST_F(TextTextureTest, RendersALineInEachQuality)
     }
 }
 
-// Keyed as the game draws its texts, over a blue ground: the letters show and
-// so does the ground between them; blended letters keep their smooth edges.
-TEST_F(TextTextureTest, KeyedTextOfEachQualityShowsOnItsGround)
+// Over a blue ground: keyed, the letters show with the ground between them;
+// unkeyed, they show on black and the ground nowhere under the quad. Solid
+// and shaded letters are crisp; blended ones keep smooth edges either way.
+TEST_F(TextTextureTest, TextOfEachQualityShowsOnItsGroundKeyedAndOnBlackUnkeyed)
 {
-    for (textquality quality : {SOLID, SHADED, BLENDED}) {
-        ResetLayers();
-        Place(blue_, 320, 240, false);
-        auto texture = MakeText(font_, quality);
-        Sprite* sprite = Place(texture.get(), 200, 200, true);
-        Image frame = DrawFrame();
-        EXPECT_TRUE(ShowsGreenText(frame, sprite)) << "quality " << quality;
-        EXPECT_TRUE(Shows(frame, sprite, [](Rgb pixel) { return pixel == BLUE; })) << "quality " << quality;
-        if (quality == BLENDED) {
-            auto edge = [](Rgb pixel) { return pixel.g > 40 && pixel.g < 200 && pixel.b > 40 && pixel.b < 200; };
-            EXPECT_TRUE(Shows(frame, sprite, edge)) << "no letter edge between green and blue";
+    for (bool keyed : {true, false}) {
+        for (textquality quality : {SOLID, SHADED, BLENDED}) {
+            SCOPED_TRACE(std::string(keyed ? "keyed" : "unkeyed") + ", quality " + std::to_string(quality));
+            ResetLayers();
+            Place(blue_, 320, 240, false);
+            auto texture = MakeText(font_, quality);
+            Sprite* sprite = Place(texture.get(), 200, 200, keyed);
+            Image frame = DrawFrame();
+
+            // What shows between the letters: the ground keyed, black unkeyed.
+            const Rgb ground = keyed ? BLUE : BLACK;
+            const Box line = LineBoxOf(sprite, font_);
+            const Box quad = QuadOf(sprite);
+            auto letter = [](Rgb pixel) { return pixel == GREEN; };
+            auto bare = [&](Rgb pixel) { return pixel == ground; };
+            auto letterOrBare = [&](Rgb pixel) { return letter(pixel) || bare(pixel); };
+            auto ofLetterAndGround = [&](Rgb pixel) { return Mixes(pixel, GREEN, ground, 0); };
+            auto edge = [&](Rgb pixel) { return Mixes(pixel, GREEN, ground, 40); };
+            EXPECT_TRUE(Any(frame, line, letter)) << "no letter";
+            EXPECT_TRUE(Any(frame, line, bare)) << "nothing of " << ground << " between the letters";
+            EXPECT_TRUE(Every(frame, quad, ofLetterAndGround)) << "a pixel neither letter nor " << ground;
+            if (quality == BLENDED) {
+                EXPECT_TRUE(Any(frame, line, edge)) << "no letter edge between green and " << ground;
+            } else {
+                EXPECT_TRUE(Every(frame, quad, letterOrBare)) << "letters not crisp";
+            }
         }
+    }
+}
+
+// Solid and shaded texels are the text colour, opaque, or transparent black;
+// a blended texel is the text colour scaled by its own coverage, so clear ones are black.
+TEST_F(TextTextureTest, TextTexelsOfEachQualityCarryTheirColourScaledByTheirAlpha)
+{
+    const SDL_Color orange = {241, 112, 0, 0};
+    auto scaled = [](int channel, int colour, int alpha) {
+        return std::abs(channel - colour * alpha / 255.0) <= 0.5;
+    };
+    for (textquality quality : {SOLID, SHADED, BLENDED}) {
+        SCOPED_TRACE("quality " + std::to_string(quality));
+        Texture texture(font_, LINE, quality, orange, 255, 255, 255);
+        int unscaled = 0;
+        bool opaque = false;
+        bool clear = false;
+        bool partial = false;
+        for (Texel const& texel : Texels(&texture)) {
+            if (!scaled(texel.r, orange.r, texel.a) || !scaled(texel.g, orange.g, texel.a) ||
+                !scaled(texel.b, orange.b, texel.a)) {
+                ++unscaled;
+            }
+            opaque = opaque || texel.a == 255;
+            clear = clear || texel.a == 0;
+            partial = partial || (texel.a > 0 && texel.a < 255);
+        }
+        EXPECT_EQ(0, unscaled) << "texels that are not the text colour scaled by their alpha";
+        EXPECT_TRUE(opaque);
+        EXPECT_TRUE(clear);
+        EXPECT_EQ(quality == BLENDED, partial);
     }
 }
 
