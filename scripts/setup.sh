@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make libsdl1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev libgl-dev
           libgl1-mesa-dri fonts-dejavu-core libgtest-dev)
-test_packages=(xvfb xauth xdotool x11-utils libx11-dev libbenchmark-dev)
+test_packages=(xvfb xauth xdotool x11-utils libx11-dev vorbis-tools)
 build_dirs=(build)
 cmake_flags=()
 

@@ -1,12 +1,18 @@
 #include "engine/Sound.h"
 #include "engine/SoundCore.h"
+#include "tests/e2e/Tool.h"
 #include "tests/support/Channels.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace vostrel;
 
@@ -44,17 +50,74 @@ TEST(SoundCoreTest, ExitsWhenTheDeviceCannotBeOpened)
                 "^Unable to initialize audio: [^\n]+\n$");
 }
 
+// The music tests' track: short, so that a few of its lengths pass quickly.
+const int TRACK_MILLISECONDS = 250;
+// Its length in frames of the device, which mixes at 22050 Hz as the track was written.
+const long TRACK_FRAMES = 22050L * TRACK_MILLISECONDS / 1000;
+
+bool IsWritten(std::string const& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return !error && size > 0;
+}
+
+// Encodes a tone of TRACK_MILLISECONDS with oggenc into TempPath(name) and
+// sets *path; a failure quotes oggenc, after retrying until its deadline.
+::testing::AssertionResult MakeOgg(std::string const& name, std::string* path)
+{
+    *path = TempPath(name);
+    const std::vector<std::string> command = {"oggenc", "-Q", "-o", *path,
+                                              MakeWav(name + ".source.wav", TRACK_MILLISECONDS)};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (true) {
+        // oggenc needs no display.
+        ToolResult const result = RunTool(command, "");
+        // It ends with 0 even when it could not open its output.
+        if (result.exitCode == 0 && IsWritten(*path)) {
+            return ::testing::AssertionSuccess();
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return ::testing::AssertionFailure()
+                   << Describe(command, result) << (IsWritten(*path) ? "" : "; no track written");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+}
+
+// Frames the mixer has produced, counted on its audio thread: how far a track
+// has played, read without a clock. SDL's dummy driver mixes in real time, so
+// the count grows as it would on a sound card.
+std::atomic<long> mixedFrames{0};
+
+void CountMixedFrames(void*, Uint8*, int bytes)
+{
+    mixedFrames += bytes / 4;  // 16-bit stereo
+}
+
+// Waits until the mixer has produced the given number of frames from now.
+bool WaitForMixedFrames(long frames)
+{
+    const long target = mixedFrames + frames;
+    return WaitFor([target] { return mixedFrames >= target; }, 10000);
+}
+
 // Every test starts with the device open, nothing playing and no sound registered.
 class SoundTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { OpenedAudio(); }
 
-    void SetUp() override { ASSERT_TRUE(PlayingChunks().empty()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(PlayingChunks().empty());
+        ASSERT_EQ(0, Mix_PlayingMusic());
+    }
 
     void TearDown() override
     {
         SoundCore::GetInstance()->StopAllAudio();
         Mix_HaltMusic();
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_AllocateChannels(MIX_CHANNELS);
         CaptureStdout([] { SoundCore::GetInstance()->UnloadAllSounds(); });
     }
@@ -86,20 +149,66 @@ TEST_F(SoundTest, WavLoadsAsAnEffectThatStopAllAudioHalts)
     EXPECT_EQ(0, Mix_Playing(-1));
 }
 
-TEST_F(SoundTest, NameHoldingOggLoadsAsMusicThatStopAllAudioLeavesPlaying)
+// ".ogg" is looked for first, so a name that also holds ".wav" is music too.
+// SDL_mixer picks a track's decoder by the last extension: a name ending in
+// ".wav" must hold WAV samples.
+TEST_F(SoundTest, OggNameLoadsAsMusicThatStopAllAudioLeavesPlaying)
 {
-    const std::string path = MakeWav("theme.ogg.wav", 300);
+    std::string track;
+    std::string bothNames;
+    ASSERT_TRUE(MakeOgg("theme.ogg", &track));
+    ASSERT_TRUE(MakeOgg("theme.wav.ogg", &bothNames));
     Output log;
-    Sound* theme = Load(path, &log);
-    EXPECT_EQ("Loaded sound file " + path + "\n", log.out);
-    EXPECT_EQ("", log.err);
+    Sound* effect = Load(MakeWav("shot.wav", 300), &log);
+    for (std::string const& path : {track, bothNames, MakeWav("theme.ogg.wav", 300)}) {
+        Sound* theme = Load(path, &log);
+        EXPECT_EQ("Loaded sound file " + path + "\n", log.out);
+        EXPECT_EQ("", log.err);
 
-    EXPECT_EQ(0, theme->Play(-1, -1));
-    EXPECT_EQ(1, Mix_PlayingMusic());
-    EXPECT_EQ(0, Mix_Playing(-1));
+        ASSERT_EQ(0, effect->Play(-1, -1));
+        EXPECT_EQ(0, theme->Play(-1, -1)) << path;
+        EXPECT_EQ(1, Mix_PlayingMusic()) << path;
+        EXPECT_EQ(1, Mix_Playing(-1)) << path << " plays on a channel";
 
-    SoundCore::GetInstance()->StopAllAudio();
-    EXPECT_EQ(1, Mix_PlayingMusic());
+        SoundCore::GetInstance()->StopAllAudio();
+        EXPECT_EQ(0, Mix_Playing(-1)) << path;
+        EXPECT_EQ(1, Mix_PlayingMusic()) << path << " was halted";
+        Mix_HaltMusic();
+    }
+}
+
+TEST_F(SoundTest, MusicAskedToLoopKeepsPlayingPastItsLength)
+{
+    std::string path;
+    ASSERT_TRUE(MakeOgg("loop.ogg", &path));
+    Output log;
+    Sound* track = Load(path, &log);
+    Mix_SetPostMix(CountMixedFrames, nullptr);
+
+    // Played once, the track has ended by three of its lengths...
+    ASSERT_EQ(0, track->Play(0, -1));
+    ASSERT_TRUE(WaitForMixedFrames(3 * TRACK_FRAMES)) << "the mixer stands still";
+    EXPECT_EQ(0, Mix_PlayingMusic()) << "a track played once is still playing";
+
+    // ...but asked to loop, it still plays there.
+    ASSERT_EQ(0, track->Play(-1, -1));
+    ASSERT_TRUE(WaitForMixedFrames(3 * TRACK_FRAMES)) << "the mixer stands still";
+    EXPECT_EQ(1, Mix_PlayingMusic()) << "a looped track stopped";
+}
+
+// Freeing the music the mixer plays halts it.
+TEST_F(SoundTest, UnloadingFreesMusicThatIsPlaying)
+{
+    std::string path;
+    ASSERT_TRUE(MakeOgg("finale.ogg", &path));
+    Output log;
+    Sound* track = Load(path, &log);
+    ASSERT_EQ(0, track->Play(-1, -1));
+    ASSERT_EQ(1, Mix_PlayingMusic());
+
+    std::string unloaded = CaptureStdout([] { SoundCore::GetInstance()->UnloadAllSounds(); });
+    EXPECT_EQ("Unloaded sound file!\n", unloaded);
+    EXPECT_EQ(0, Mix_PlayingMusic()) << "the track was not freed";
 }
 
 TEST_F(SoundTest, SoundThatFailsToLoadSaysSoAndCannotPlay)
@@ -109,9 +218,15 @@ TEST_F(SoundTest, SoundThatFailsToLoadSaysSoAndCannotPlay)
         std::string loadError;  // before SDL's error text, if any
         bool logsLoaded;
     };
+    // Cut inside its headers, past the first page.
+    std::string cut;
+    ASSERT_TRUE(MakeOgg("cut.ogg", &cut));
+    std::filesystem::resize_file(cut, 100);
     const Case cases[] = {
         {TempPath("absent.wav"), "Unable to load WAV file: ", true},
         {TempPath("missing.ogg"), "Unable to load Ogg file: ", true},
+        {WriteFile("noise.ogg", "not an Ogg stream"), "Unable to load Ogg file: ", true},
+        {cut, "Unable to load Ogg file: ", true},
         {MakeWav("LOUD.WAV", 50), "Unable to load sound file: Unknown format!\n", false},
         {MakeWav("tone.Ogg", 50), "Unable to load sound file: Unknown format!\n", false},
     };
