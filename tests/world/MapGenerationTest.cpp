@@ -614,8 +614,8 @@ TEST_F(EmptiedLayerTest, LaysTheNextBackgroundOnAnEmptiedLayerAndMarksItLater)
 
             TearDownLevel();
             LayLevel();
-            for (Sprite* tile : laid)
-                EXPECT_TRUE(tile->GetFreeMe()) << "a set laid after the emptying piles up";
+            long marked = std::count_if(laid.begin(), laid.end(), [](Sprite* tile) { return tile->GetFreeMe(); });
+            EXPECT_EQ(static_cast<long>(laid.size()), marked) << "the set laid after the emptying piles up";
             EXPECT_EQ(TilesPerSet(next), DrawnTilesOf(next).size());
             TearDownLevel();
         }
