@@ -5,9 +5,21 @@
 
 #include <SDL/SDL_opengl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+
+namespace {
+
+// Process-wide and only growing, so that no two layer generations are ever equal.
+unsigned long long NewGeneration()
+{
+    static unsigned long long last = 0;
+    return ++last;
+}
+
+} // namespace
 
 GraphicCore* GraphicCore::thisGraphicCore_ = nullptr;
 
@@ -40,6 +52,8 @@ bool GraphicCore::Init(char const* caption, int width, int height, int /*bitsPer
 {
     std::cout << "Initializing graphic core..";
     layers_ = new std::vector<Sprite*>[layers];
+    layerGenerations_.resize(layers);
+    std::generate(layerGenerations_.begin(), layerGenerations_.end(), NewGeneration);
     currentLayer_ = 0;
     layerCount_ = layers;
     screenX_ = width;
@@ -147,6 +161,7 @@ void GraphicCore::RemoveAllSpritesFromLayer(int layer)
         delete sprite;
     }
     layers_[layer].clear();
+    layerGenerations_[layer] = NewGeneration();
 }
 
 void GraphicCore::ClearScreen()
@@ -183,4 +198,9 @@ int GraphicCore::GetLayerCount()
 std::vector<Sprite*> const& GraphicCore::GetLayer(int layer)
 {
     return layers_[layer];
+}
+
+unsigned long long GraphicCore::GetLayerGeneration(int layer)
+{
+    return layerGenerations_[layer];
 }

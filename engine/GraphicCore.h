@@ -35,6 +35,9 @@ public:
     int GetLayerCount();
     // The sprites of one layer in drawing order, for inspection.
     std::vector<Sprite*> const& GetLayer(int layer);
+    // Changes at every emptying of the layer, to a value no layer of any
+    // GraphicCore ever had: whoever keeps a layer's sprites sees they were deleted.
+    unsigned long long GetLayerGeneration(int layer);
 
 private:
     GraphicCore();
@@ -47,6 +50,7 @@ private:
     int currentLayer_;       // the layer new sprites join and Update() draws
     int layerCount_;         // number of screen layers
     std::vector<Sprite*>* layers_;  // owned: one list per layer; the lists own their sprites
+    std::vector<unsigned long long> layerGenerations_;  // one per layer: a new value at each emptying
 };
 
 #endif // ENGINE_GRAPHICCORE_H

@@ -70,7 +70,8 @@ Map* Map::GetInstance()
 Map::Map()
     : mapEnded_(false), startX_(0), startY_(0), endX_(0), endY_(0), sizeX_(0), sizeY_(0),
       player_(nullptr), endCreature_(nullptr), endPlaceable_(nullptr), terrain_(nullptr),
-      terrainUse_(TERRAIN_UNUSED), background_(nullptr), playerMapX_(0.0f), playerMapY_(0.0f)
+      terrainUse_(TERRAIN_UNUSED), background_(nullptr), backgroundLayer_(0), backgroundGeneration_(0),
+      playerMapX_(0.0f), playerMapY_(0.0f)
 {
 }
 
@@ -357,8 +358,11 @@ void Map::LayBackground()
     if (background_ == nullptr)
         return;
     ReleaseBackgroundTiles();
-    int columns = GraphicCore::GetInstance()->GetScreenX() / background_->GetW() + 1;
-    int rows = GraphicCore::GetInstance()->GetScreenY() / background_->GetH() + 1;
+    GraphicCore* graphics = GraphicCore::GetInstance();
+    backgroundLayer_ = graphics->GetCurrentLayer();
+    backgroundGeneration_ = graphics->GetLayerGeneration(backgroundLayer_);
+    int columns = graphics->GetScreenX() / background_->GetW() + 1;
+    int rows = graphics->GetScreenY() / background_->GetH() + 1;
     for (int i = 0; i < columns; ++i) {
         for (int j = 0; j < rows; ++j) {
             Sprite* tile = NewTile(background_);
@@ -370,10 +374,14 @@ void Map::LayBackground()
     }
 }
 
+// A set whose layer was emptied since it was laid went with it: it is only forgotten.
 void Map::ReleaseBackgroundTiles()
 {
-    for (Sprite* tile : backgroundTiles_)
-        tile->SetFreeMe();
+    if (!backgroundTiles_.empty() &&
+        GraphicCore::GetInstance()->GetLayerGeneration(backgroundLayer_) == backgroundGeneration_) {
+        for (Sprite* tile : backgroundTiles_)
+            tile->SetFreeMe();
+    }
     backgroundTiles_.clear();
 }
 

@@ -114,6 +114,8 @@ private:
     std::vector<Texture*> keptTerrains_;  // owned: replaced terrains that unmarked tiles may still draw
     Texture* background_;          // not owned: belongs to the game; may be null
     std::vector<Sprite*> backgroundTiles_;  // not owned: the last set laid; marked for freeing by the next
+    int backgroundLayer_;          // the layer that set was laid on
+    unsigned long long backgroundGeneration_;  // that layer's generation then; another means the set is deleted
     std::vector<CreatureWithCount> creaturePrototypes_;
     std::vector<PlaceableWithCount> placeablePrototypes_;
     std::vector<Creature*> creatures_;    // not owned: the level's creature clones

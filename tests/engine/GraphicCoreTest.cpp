@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <vector>
 #include <unistd.h>
 
 using namespace vostrel;
@@ -185,6 +187,46 @@ TEST_F(GraphicCoreTest, RemoveAllSpritesFromLayerEmptiesOnlyThatLayer)
 
     EXPECT_TRUE(removedWatch.Deleted());
     EXPECT_FALSE(keptWatch.Deleted());
+}
+
+std::vector<unsigned long long> Generations()
+{
+    std::vector<unsigned long long> generations;
+    for (int layer = 0; layer < GraphicCore::GetInstance()->GetLayerCount(); ++layer) {
+        generations.push_back(GraphicCore::GetInstance()->GetLayerGeneration(layer));
+    }
+    return generations;
+}
+
+// Each emptying gives the emptied layers values that no layer has had before;
+// nothing else changes them, a frame pass that deletes marked sprites included.
+TEST_F(GraphicCoreTest, EmptyingALayerGivesItAGenerationNoLayerHadBefore)
+{
+    GraphicCore* graphics = GraphicCore::GetInstance();
+    std::vector<unsigned long long> before = Generations();
+    std::set<unsigned long long> seen(before.begin(), before.end());
+    ASSERT_EQ(before.size(), seen.size()) << "two layers share a generation";
+
+    Place(red_, 100, 100)->SetFreeMe();
+    DrawFrame();
+    graphics->RemoveAllSpritesFromLayer(6);
+    graphics->RemoveAllSpritesFromLayer(-1);
+    EXPECT_EQ(before, Generations());
+
+    graphics->RemoveAllSpritesFromLayer(1);
+    std::vector<unsigned long long> after = Generations();
+    for (int layer = 0; layer < graphics->GetLayerCount(); ++layer) {
+        if (layer == 1) {
+            EXPECT_TRUE(seen.insert(after[layer]).second) << "layer 1 has a generation seen before";
+        } else {
+            EXPECT_EQ(before[layer], after[layer]) << "layer " << layer;
+        }
+    }
+
+    graphics->RemoveAllSprites();
+    for (unsigned long long generation : Generations()) {
+        EXPECT_TRUE(seen.insert(generation).second) << "a generation seen before";
+    }
 }
 
 // Frames after a clock step of stepMs each; returns what they logged.

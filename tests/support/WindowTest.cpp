@@ -31,9 +31,7 @@ void OpenAudio()
 void ResetLayers()
 {
     GraphicCore* graphics = GraphicCore::GetInstance();
-    for (int layer = 0; layer < graphics->GetLayerCount(); ++layer) {
-        graphics->RemoveAllSpritesFromLayer(layer);
-    }
+    graphics->RemoveAllSprites();
     CaptureStdout([graphics] { graphics->SetCurrentLayer(0); });
 }
 

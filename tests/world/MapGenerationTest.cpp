@@ -2,6 +2,7 @@
 
 #include "engine/GraphicCore.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "tests/support/SeedRandom.h"
 #include "world/Animation.h"
 #include "world/Creature.h"
@@ -549,5 +550,74 @@ TEST_F(GenerationTest, PlacesEveryRecordOfTheFirstLevel)
         EXPECT_NE(std::string::npos, log.find("Created 285 of 285\n")) << "seed " << seed;
         ExpectSoundLevel(seed, log);
         TearDownLevel();
+    }
+}
+
+// Levels with no hero and no clones: emptying the layer frees only sprites that
+// the level laid, so the map is the only one left naming any of them.
+class EmptiedLayerTest : public LevelTest {
+protected:
+    void LayLevel()
+    {
+        InitLevel(2, 2, nullptr);
+        Generate();
+    }
+
+    // The tiles of the given background on the level's layer that are still drawn.
+    // No other sprite here is as large.
+    static std::vector<Sprite*> DrawnTilesOf(Texture* background)
+    {
+        std::vector<Sprite*> tiles;
+        for (Sprite* sprite : GraphicCore::GetInstance()->GetLayer(vostrel::DRAW_LAYER)) {
+            bool sized = sprite->GetWidth() == background->GetW() && sprite->GetHeight() == background->GetH();
+            if (sized && !sprite->GetFreeMe())
+                tiles.push_back(sprite);
+        }
+        return tiles;
+    }
+
+    static size_t TilesPerSet(Texture* background)
+    {
+        return static_cast<size_t>((640 / background->GetW() + 1) * (480 / background->GetH() + 1));
+    }
+};
+
+struct Emptying {
+    char const* name;
+    void (*empty)();
+};
+
+const Emptying EMPTYINGS[] = {
+    {"the level's layer emptied", [] { GraphicCore::GetInstance()->RemoveAllSpritesFromLayer(vostrel::DRAW_LAYER); }},
+    {"every layer emptied", [] { GraphicCore::GetInstance()->RemoveAllSprites(); }},
+};
+
+// The set laid before the emptying is gone with it and must not be marked: the
+// sanitized build reports any touch. The sets laid after it go on as ever, each
+// marked when the next is laid.
+TEST_F(EmptiedLayerTest, LaysTheNextBackgroundOnAnEmptiedLayerAndMarksItLater)
+{
+    Texture* first = vostrel::SolidTexture(256, 256, vostrel::BLUE);
+    Texture* other = vostrel::SolidTexture(128, 128, vostrel::RED);
+    Map* map = Map::GetInstance();
+    for (Emptying const& emptying : EMPTYINGS) {
+        for (Texture* next : {first, other}) {
+            SCOPED_TRACE(std::string(emptying.name) + (next == first ? ", the same background" : ", another"));
+            map->SetBackground(first);
+            LayLevel();
+            TearDownLevel();
+            emptying.empty();
+            map->SetBackground(next);
+            LayLevel();
+            std::vector<Sprite*> laid = DrawnTilesOf(next);
+            EXPECT_EQ(TilesPerSet(next), laid.size());
+
+            TearDownLevel();
+            LayLevel();
+            long marked = std::count_if(laid.begin(), laid.end(), [](Sprite* tile) { return tile->GetFreeMe(); });
+            EXPECT_EQ(static_cast<long>(laid.size()), marked) << "the set laid after the emptying piles up";
+            EXPECT_EQ(TilesPerSet(next), DrawnTilesOf(next).size());
+            TearDownLevel();
+        }
     }
 }
