@@ -35,6 +35,8 @@ const size_t CREATURE_PROTOTYPES = 5;
 const size_t PLACEABLE_PROTOTYPES = 9;
 // Mesa hands out small texture names and reuses freed ones.
 const GLuint HIGHEST_TEXTURE_NAME = 1 << 16;
+// Steps beyond one a bullet, for shots fired while the bullets are cleared.
+const size_t SPARE_STEPS = 100;
 
 MainState game{};
 LoadingRecord loading;
@@ -64,6 +66,15 @@ Uint32 PushQueuedKey(Uint32, void* sym)
 {
     vostrel::PushKeyDown(static_cast<int>(reinterpret_cast<intptr_t>(sym)));
     return 0;  // once
+}
+
+void DestroyEvery(std::vector<Bullet*> const& bullets)
+{
+    for (Bullet* bullet : bullets) {
+        if (bullet != nullptr) {
+            bullet->Destroy();
+        }
+    }
 }
 
 } // namespace
@@ -145,20 +156,26 @@ void PutWaypointUnderHero()
     WaypointClone()->SetPosition(hero->GetX(), hero->GetY());
 }
 
-void ClearBulletsInFlight()
+void ClearBullets(std::function<void()> const& step)
 {
-    LogicCore* logic = LogicCore::GetInstance();
-    std::vector<Bullet*>& bullets = logic->GetBullets();
-    for (Bullet* bullet : bullets) {
-        if (bullet != nullptr) {
-            bullet->Destroy();
-        }
-    }
+    std::vector<Bullet*>& bullets = LogicCore::GetInstance()->GetBullets();
+    size_t const limit = bullets.size() + SPARE_STEPS;
+    size_t steps = 0;
     vostrel::CaptureStdout([&] {
-        while (!bullets.empty()) {
-            logic->Update();
+        for (; !bullets.empty() && steps < limit; ++steps) {
+            DestroyEvery(bullets);
+            step();
         }
     });
+    if (!bullets.empty()) {
+        FAIL() << "clearing the bullets in flight: " << bullets.size() << " still registered after " << steps
+               << " steps, each of which should have deleted one destroyed bullet";
+    }
+}
+
+void ClearBulletsInFlight()
+{
+    ClearBullets([] { LogicCore::GetInstance()->Update(); });
 }
 
 void QuietTheLevel()
@@ -220,7 +237,7 @@ void GameTest::SetUpTestSuite()
 
 void GameTest::SetUp()
 {
-    ClearBulletsInFlight();
+    ASSERT_NO_FATAL_FAILURE(ClearBulletsInFlight());
     vostrel::SeedRandom(SEED);
     vostrel::DrainEvents();
     ASSERT_FALSE(game_.eventCore->GetIsExitKeyPressed());

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -50,6 +51,10 @@ Placeable* WaypointClone();                    // made last by the generation
 Creature* BossClone();                         // made first by the deadland's generation
 // Puts the waypoint clone under the hero: the next pass ends the level.
 void PutWaypointUnderHero();
+// Destroys every bullet in flight, and any fired meanwhile, and takes steps,
+// each of which must delete one, until none is left; fails after a step a
+// bullet and a few spare, naming how many were left.
+void ClearBullets(std::function<void()> const& step);
 // Bullets outlive their level and game: this deletes every one in flight,
 // through the world steps that delete them one at a time.
 void ClearBulletsInFlight();
