@@ -7,6 +7,7 @@
 #include "game/MenuChoices.h"
 #include "game/MenuPass.h"
 #include "game/NewGame.h"
+#include "game/PlayPass.h"
 #include "game/Prototypes.h"
 #include "game/ScreenLayers.h"
 #include "game/Screens.h"
@@ -22,11 +23,8 @@
 #include <SDL/SDL_opengl.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <memory>
+#include <cstdint>
 
 namespace {
 
@@ -57,7 +55,10 @@ void LoadOnce()
         BuildScreens(game);
         // Pressed while loading: it waits in the queue and ends the wait at once.
         vostrel::PushKeyDown(SDLK_SPACE);
-        WaitOnLoadingScreen(game);
+        {
+            vostrel::Watchdog watchdog("the queued key to end the loading screen's wait");
+            WaitOnLoadingScreen(game);
+        }
         PrepareMenu(game);
     });
 }
@@ -186,39 +187,26 @@ void QuietTheLevel()
     ClearBulletsInFlight();
 }
 
+void ChooseStart()
+{
+    vostrel::Watchdog watchdog("the menu's fade-out before a game");
+    Start(LoadedGame());
+}
+
 void BeginQuietGame(unsigned seed)
 {
     vostrel::SeedRandom(seed);
     vostrel::CaptureStdout([] {
-        Start(LoadedGame());
+        ChooseStart();
         NewGame(LoadedGame());
     });
     QuietTheLevel();
 }
 
-Watchdog::Watchdog(int seconds, std::string const& what) : finished_(false)
+void PlayUntil(std::string const& end)
 {
-    // Standard error as it is now: the guarded scope may capture it.
-    int errors = dup(2);
-    std::string message = "\nTimed out after " + std::to_string(seconds) + " s: " + what + "\n";
-    thread_ = std::thread([this, seconds, errors, message] {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
-            ssize_t written = write(errors, message.data(), message.size());
-            std::_Exit(written > 0 ? 1 : 2);
-        }
-        close(errors);
-    });
-}
-
-Watchdog::~Watchdog()
-{
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        finished_ = true;
-    }
-    done_.notify_one();
-    thread_.join();
+    vostrel::Watchdog watchdog("the play loop to end at " + end);
+    RunPlayLoop(LoadedGame());
 }
 
 vostrel::Image SaveScreenshot(std::string const& name)
@@ -244,7 +232,8 @@ void GameTest::SetUp()
     ASSERT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
 }
 
-std::string GameTest::MenuPassLogged()
+std::string GameTest::MenuPassLogged(std::string const& awaited)
 {
+    vostrel::Watchdog watchdog(awaited);
     return vostrel::CaptureStdout([this] { MenuPass(game_); });
 }
