@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 
 using namespace vostrel;
 
@@ -26,6 +27,13 @@ protected:
     static int Queued()
     {
         return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_ALLEVENTS);
+    }
+
+    // The wait, which must end in time at what `end` names.
+    void WaitUntil(std::string const& end)
+    {
+        Watchdog watchdog("the wait for a key to end at " + end);
+        events_->WaitForKeyPress();
     }
 
     EventCore* events_ = EventCore::GetInstance();
@@ -113,7 +121,7 @@ TEST_F(EventCoreTest, WaitEndsAtAKeyPressAndDrainsTheQueueLeavingTheTableAlone)
     PushKeyDown(SDLK_ESCAPE);
     PushQuit();
 
-    events_->WaitForKeyPress();
+    WaitUntil("the key press queued behind motion and releases");
 
     EXPECT_EQ(0, Queued());
     EXPECT_TRUE(keys_->GetIsDown(SDLK_UP));
@@ -125,7 +133,7 @@ TEST_F(EventCoreTest, WaitEndsAtAKeyPressAndDrainsTheQueueLeavingTheTableAlone)
 TEST_F(EventCoreTest, WaitEndsAtAMouseButtonPress)
 {
     PushMouseButtonDown(SDL_BUTTON_RIGHT, 5, 5);
-    events_->WaitForKeyPress();
+    WaitUntil("a mouse-button press");
     EXPECT_EQ(0, Queued());
 }
 
@@ -149,7 +157,7 @@ TEST_F(EventCoreTest, WaitGoesOnThroughMotionReleasesAndQuit)
     SDL_TimerID timer = SDL_AddTimer(100, &SendPress, nullptr);
     ASSERT_NE(nullptr, timer);
 
-    events_->WaitForKeyPress();
+    WaitUntil("the timer's key press after motion, releases and a quit");
 
     EXPECT_TRUE(pressSent);
     EXPECT_FALSE(events_->GetIsExitKeyPressed());

@@ -7,6 +7,7 @@
 #include "game/MenuChoices.h"
 #include "game/MenuPass.h"
 #include "game/NewGame.h"
+#include "game/PlayPass.h"
 #include "game/Prototypes.h"
 #include "game/ScreenLayers.h"
 #include "game/Screens.h"
@@ -22,11 +23,8 @@
 #include <SDL/SDL_opengl.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <memory>
+#include <cstdint>
 
 namespace {
 
@@ -35,6 +33,8 @@ const size_t CREATURE_PROTOTYPES = 5;
 const size_t PLACEABLE_PROTOTYPES = 9;
 // Mesa hands out small texture names and reuses freed ones.
 const GLuint HIGHEST_TEXTURE_NAME = 1 << 16;
+// Steps beyond one a bullet, for shots fired while the bullets are cleared.
+const size_t SPARE_STEPS = 100;
 
 MainState game{};
 LoadingRecord loading;
@@ -55,7 +55,10 @@ void LoadOnce()
         BuildScreens(game);
         // Pressed while loading: it waits in the queue and ends the wait at once.
         vostrel::PushKeyDown(SDLK_SPACE);
-        WaitOnLoadingScreen(game);
+        {
+            vostrel::Watchdog watchdog("the queued key to end the loading screen's wait");
+            WaitOnLoadingScreen(game);
+        }
         PrepareMenu(game);
     });
 }
@@ -64,6 +67,15 @@ Uint32 PushQueuedKey(Uint32, void* sym)
 {
     vostrel::PushKeyDown(static_cast<int>(reinterpret_cast<intptr_t>(sym)));
     return 0;  // once
+}
+
+void DestroyEvery(std::vector<Bullet*> const& bullets)
+{
+    for (Bullet* bullet : bullets) {
+        if (bullet != nullptr) {
+            bullet->Destroy();
+        }
+    }
 }
 
 } // namespace
@@ -145,20 +157,26 @@ void PutWaypointUnderHero()
     WaypointClone()->SetPosition(hero->GetX(), hero->GetY());
 }
 
-void ClearBulletsInFlight()
+void ClearBullets(std::function<void()> const& step)
 {
-    LogicCore* logic = LogicCore::GetInstance();
-    std::vector<Bullet*>& bullets = logic->GetBullets();
-    for (Bullet* bullet : bullets) {
-        if (bullet != nullptr) {
-            bullet->Destroy();
-        }
-    }
+    std::vector<Bullet*>& bullets = LogicCore::GetInstance()->GetBullets();
+    size_t const limit = bullets.size() + SPARE_STEPS;
+    size_t steps = 0;
     vostrel::CaptureStdout([&] {
-        while (!bullets.empty()) {
-            logic->Update();
+        for (; !bullets.empty() && steps < limit; ++steps) {
+            DestroyEvery(bullets);
+            step();
         }
     });
+    if (!bullets.empty()) {
+        FAIL() << "clearing the bullets in flight: " << bullets.size() << " still registered after " << steps
+               << " steps, each of which should have deleted one destroyed bullet";
+    }
+}
+
+void ClearBulletsInFlight()
+{
+    ClearBullets([] { LogicCore::GetInstance()->Update(); });
 }
 
 void QuietTheLevel()
@@ -169,39 +187,26 @@ void QuietTheLevel()
     ClearBulletsInFlight();
 }
 
+void ChooseStart()
+{
+    vostrel::Watchdog watchdog("the menu's fade-out before a game");
+    Start(LoadedGame());
+}
+
 void BeginQuietGame(unsigned seed)
 {
     vostrel::SeedRandom(seed);
     vostrel::CaptureStdout([] {
-        Start(LoadedGame());
+        ChooseStart();
         NewGame(LoadedGame());
     });
     QuietTheLevel();
 }
 
-Watchdog::Watchdog(int seconds, std::string const& what) : finished_(false)
+void PlayUntil(std::string const& end)
 {
-    // Standard error as it is now: the guarded scope may capture it.
-    int errors = dup(2);
-    std::string message = "\nTimed out after " + std::to_string(seconds) + " s: " + what + "\n";
-    thread_ = std::thread([this, seconds, errors, message] {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
-            ssize_t written = write(errors, message.data(), message.size());
-            std::_Exit(written > 0 ? 1 : 2);
-        }
-        close(errors);
-    });
-}
-
-Watchdog::~Watchdog()
-{
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        finished_ = true;
-    }
-    done_.notify_one();
-    thread_.join();
+    vostrel::Watchdog watchdog("the play loop to end at " + end);
+    RunPlayLoop(LoadedGame());
 }
 
 vostrel::Image SaveScreenshot(std::string const& name)
@@ -220,14 +225,15 @@ void GameTest::SetUpTestSuite()
 
 void GameTest::SetUp()
 {
-    ClearBulletsInFlight();
+    ASSERT_NO_FATAL_FAILURE(ClearBulletsInFlight());
     vostrel::SeedRandom(SEED);
     vostrel::DrainEvents();
     ASSERT_FALSE(game_.eventCore->GetIsExitKeyPressed());
     ASSERT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
 }
 
-std::string GameTest::MenuPassLogged()
+std::string GameTest::MenuPassLogged(std::string const& awaited)
 {
+    vostrel::Watchdog watchdog(awaited);
     return vostrel::CaptureStdout([this] { MenuPass(game_); });
 }

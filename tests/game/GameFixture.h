@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
+#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 class Creature;
@@ -50,30 +48,23 @@ Placeable* WaypointClone();                    // made last by the generation
 Creature* BossClone();                         // made first by the deadland's generation
 // Puts the waypoint clone under the hero: the next pass ends the level.
 void PutWaypointUnderHero();
+// Destroys every bullet in flight, and any fired meanwhile, and takes steps,
+// each of which must delete one, until none is left; fails after a step a
+// bullet and a few spare, naming how many were left.
+void ClearBullets(std::function<void()> const& step);
 // Bullets outlive their level and game: this deletes every one in flight,
 // through the world steps that delete them one at a time.
 void ClearBulletsInFlight();
 // Switches off every clone's AI and clears the bullets in flight: nothing in the
 // level moves or fires, and no world step is spent deleting a bullet.
 void QuietTheLevel();
+// The menu's "Start" without its pass: the fade-out, which must end in time,
+// the restore and LAYER_GAME made current.
+void ChooseStart();
 // Leaves the menu by Start and begins a new game on a quiet level laid from seed.
 void BeginQuietGame(unsigned seed);
-
-// Ends the process, with a message, when the scope it guards does not end in time:
-// a wait that never returns fails its test instead of stalling the run.
-class Watchdog {
-public:
-    Watchdog(int seconds, std::string const& what);
-    ~Watchdog();
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-
-private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_;
-    std::thread thread_;
-};
+// The play loop, which must end in time at what `end` names ("Escape").
+void PlayUntil(std::string const& end);
 
 // Saves the window as VOSTREL_BUILD_DIR/screenshots/<name>.bmp and returns the picture.
 vostrel::Image SaveScreenshot(std::string const& name);
@@ -88,8 +79,9 @@ protected:
     static void SetUpTestSuite();
     void SetUp() override;
 
-    // One menu pass with its standard output.
-    std::string MenuPassLogged();
+    // One menu pass with its standard output; it must return in time, after
+    // what `awaited` names when the pass chooses an item.
+    std::string MenuPassLogged(std::string const& awaited = "a menu pass to return");
 
     MainState& game_ = LoadedGame();
 };

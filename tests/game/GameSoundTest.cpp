@@ -88,7 +88,7 @@ TEST_F(GameSoundTest, TheEndingStopsAllSoundThenCheers)
     ASSERT_EQ(1u, PlayingChunks().size());
     vostrel::PushKeyDown(SDLK_SPACE);
     {
-        Watchdog watchdog(20, "the ending's wait for a key");
+        vostrel::Watchdog watchdog("the queued key to end the ending's wait");
         vostrel::CaptureStdout([this] { Ending(game_); });
     }
     std::vector<Mix_Chunk*> playing = PlayingChunks();
@@ -103,7 +103,7 @@ TEST_F(GameSoundTest, BackToTheMenuStopsAllSound)
     ASSERT_EQ(1u, PlayingChunks().size());
     vostrel::PushKeyDown(SDLK_ESCAPE);
     vostrel::CaptureStdout([this] {
-        RunPlayLoop(game_);
+        PlayUntil("Escape");
         LeavePlay(game_);
     });
     EXPECT_TRUE(PlayingChunks().empty());

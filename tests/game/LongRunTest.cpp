@@ -3,7 +3,6 @@
 #include "engine/Sprite.h"
 #include "engine/Sync.h"
 #include "engine/Texture.h"
-#include "game/MenuChoices.h"
 #include "game/NewGame.h"
 #include "game/PlayPass.h"
 #include "game/ScreenLayers.h"
@@ -74,7 +73,7 @@ protected:
     {
         std::vector<Census> levels;
         vostrel::CaptureStdout([&] {
-            Start(game_);  // the menu fades on the real clock
+            ChooseStart();  // the menu fades on the real clock
             // Exact steps: what a level leaves behind must not depend on the machine's load.
             vostrel::FakeClock clock;
             NewGame(game_);
@@ -90,7 +89,7 @@ protected:
             }
             vostrel::PushKeyDown(SDLK_ESCAPE);
             clock.Advance(FRAME_MS);
-            RunPlayLoop(game_);
+            PlayUntil("Escape");
             LeavePlay(game_);
         });
         return levels;
@@ -131,7 +130,7 @@ TEST_F(LongRunTest, BackgroundsLaidBeforeALevelChangeNoPixelOfIt)
     size_t tilesDrawn = 0;
     // The game's log is swallowed, and a failure's message with it: the checks come after.
     vostrel::CaptureStdout([&] {
-        Start(game_);
+        ChooseStart();
         vostrel::FakeClock clock;
         NewGame(game_);
         std::vector<Sprite*> earlier;
@@ -167,7 +166,7 @@ TEST_F(LongRunTest, BackgroundsLaidBeforeALevelChangeNoPixelOfIt)
 
         vostrel::PushKeyDown(SDLK_ESCAPE);
         clock.Advance(FRAME_MS);
-        RunPlayLoop(game_);
+        PlayUntil("Escape");
         LeavePlay(game_);
     });
     game_.keyboard->SetKeyState(SDLK_ESCAPE, false);

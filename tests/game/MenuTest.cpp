@@ -40,8 +40,7 @@ protected:
     std::string StoryPassLogged(int leavingKey)
     {
         PushKeyDownLater(leavingKey, 300);
-        Watchdog watchdog(120, "no key left the story screen");
-        return MenuPassLogged();
+        return MenuPassLogged("the key pressed during the fade-out to end the story screen");
     }
 };
 
@@ -175,7 +174,10 @@ TEST_F(MenuTest, EscapeOnTheStoryScreenOnlyLeavesIt)
 
 TEST_F(MenuTest, RestoresTheMenuAfterAFade)
 {
-    FadeOutMenu(game_);
+    {
+        vostrel::Watchdog watchdog("the fade-out to end");
+        FadeOutMenu(game_);
+    }
     // The fade may end on its second of steps with a float's rounding left.
     EXPECT_LE(game_.menuSplash->GetAlphaLevel(), 1e-6f);
     EXPECT_LE(game_.menuItems[ITEM_START]->GetAlphaLevel(), 1e-6f);
@@ -199,7 +201,7 @@ TEST_F(MenuTest, FadesOutEvenWhenTheSplashCannotFade)
     Sprite* unloaded = new Sprite(missing, -1.0, 3.0, true, false, 1.0f);
     game_.menuSplash = unloaded;
     {
-        Watchdog watchdog(20, "the fade-out without a splash never ended");
+        vostrel::Watchdog watchdog("the fade-out of a splash that cannot fade to end");
         vostrel::Capture([this] { FadeOutMenu(game_); });
     }
     float itemAlpha = game_.menuItems[ITEM_START]->GetAlphaLevel();
@@ -217,7 +219,10 @@ TEST_F(MenuTest, EscapeEndsTheMenuLoopAfterItsPassWithoutAFade)
     vostrel::PushKeyDown(SDLK_ESCAPE);
     std::string log = MenuPassLogged();
     bool flag = game_.eventCore->GetIsExitKeyPressed();
-    RunMenuLoop(game_);  // tests the flag first: no pass
+    {
+        vostrel::Watchdog watchdog("the menu loop to end at the exit flag that Escape set");
+        RunMenuLoop(game_);  // tests the flag first: no pass
+    }
     game_.eventCore->SetIsExitKeyPressed(false);
     game_.keyboard->SetKeyState(SDLK_ESCAPE, false);
 

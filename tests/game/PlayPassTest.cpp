@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        BeginQuietGame(LEVEL_SEED);
+        ASSERT_NO_FATAL_FAILURE(BeginQuietGame(LEVEL_SEED));
         ASSERT_FALSE(game_.map->GetMapEnded());
         // Only now: the menu's fade-out runs on the real clock.
         clock_.reset(new vostrel::FakeClock());
@@ -32,7 +32,7 @@ protected:
         clock_.reset();
         vostrel::PushKeyDown(SDLK_ESCAPE);
         vostrel::CaptureStdout([this] {
-            RunPlayLoop(game_);
+            PlayUntil("Escape");
             LeavePlay(game_);
         });
     }

@@ -113,13 +113,9 @@ protected:
     void TearDown() override
     {
         game_.soundCore->StopAllAudio();
-        for (Bullet* bullet : game_.logicCore->GetBullets()) {
-            bullet->Destroy();
-        }
+        // Deleting passes only, so that the clones neither move nor fire meanwhile.
+        ClearBullets([this] { game_.logicCore->HandleObjects(); });
         vostrel::CaptureStdout([this] {
-            while (!game_.logicCore->GetBullets().empty()) {
-                game_.logicCore->HandleObjects();
-            }
             for (Creature* clone : clones_) {
                 clone->SetIsDestroyed(true);
             }

@@ -11,7 +11,10 @@
 
 namespace {
 
-class QuitTest : public GameTest {};
+class QuitTest : public GameTest {
+protected:
+    void ExitFromTheMenuAndQuit();
+};
 
 // The shutdown's own lines, in the order logged; the cores' other lines are left out.
 const std::string STEPS[] = {"***** QUIT *****", "Cleaning remaining stuff:", "Freeing EventCore...",
@@ -31,19 +34,23 @@ std::string StepsLogged(std::string const& log)
 }
 
 // Nothing may use the cores after QUIT, so all of it runs in a process of its own.
-void ExitFromTheMenuAndQuit(MainState& game)
+void QuitTest::ExitFromTheMenuAndQuit()
 {
     vostrel::FreshChecks checks;
     vostrel::PushKeyDown(SDLK_UP);  // "Start" wraps round to "Exit"
     vostrel::PushKeyDown(SDLK_RETURN);
-    std::string menu = vostrel::CaptureStdout([&game] { MenuPass(game); });
-    checks.Equal(static_cast<int>(ITEM_EXIT), game.selectedItem, "the item chosen");
-    checks.Equal(true, game.eventCore->GetIsExitKeyPressed(), "the exit flag after \"Exit\"");
+    std::string menu = MenuPassLogged("the menu to take \"Exit\" (Up from \"Start\", then Return)");
+    checks.Equal(static_cast<int>(ITEM_EXIT), game_.selectedItem, "the item chosen");
+    checks.Equal(true, game_.eventCore->GetIsExitKeyPressed(), "the exit flag after \"Exit\"");
     checks.Equal(true, menu.find("Quiting..\n") != std::string::npos, "\"Quiting..\" in " + menu);
-    std::string quit = vostrel::CaptureStdout([&game] {
-        RunMenuLoop(game);  // finds the flag set: no pass
-        Quit(game);
-    });
+    std::string quit;
+    {
+        vostrel::Watchdog watchdog("the menu loop to end at the exit flag, and the shutdown");
+        quit = vostrel::CaptureStdout([this] {
+            RunMenuLoop(game_);  // finds the flag set: no pass
+            Quit(game_);
+        });
+    }
 
     std::string expected;
     for (std::string const& step : STEPS) {
@@ -61,5 +68,5 @@ void ExitFromTheMenuAndQuit(MainState& game)
 
 TEST_F(QuitTest, ExitFadesTheMenuSetsTheFlagAndTheShutdownLogsItsSteps)
 {
-    EXPECT_EXIT(ExitFromTheMenuAndQuit(game_), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(ExitFromTheMenuAndQuit(), ::testing::ExitedWithCode(0), "");
 }

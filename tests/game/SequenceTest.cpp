@@ -6,7 +6,6 @@
 #include "game/Levels.h"
 #include "game/LevelChange.h"
 #include "game/Makers.h"
-#include "game/MenuChoices.h"
 #include "game/NewGame.h"
 #include "game/PlayPass.h"
 #include "game/ScreenLayers.h"
@@ -31,8 +30,6 @@ namespace {
 const vostrel::Rgb ORANGE = {241, 112, 0};
 const vostrel::Rgb TEXT_GREEN = {1, 255, 2};
 const Uint32 FRAME_MS = 16;
-// Far beyond the pauses of the ending and the game over.
-const int WAIT_SECONDS = 120;
 
 int Count(std::string const& text, std::string const& part)
 {
@@ -84,7 +81,7 @@ protected:
     std::string BeginGame()
     {
         return vostrel::CaptureStdout([this] {
-            Start(game_);
+            ChooseStart();
             NewGame(game_);
         });
     }
@@ -106,19 +103,18 @@ protected:
         });
     }
     // The play loop, on a clock that stands still: its passes take a step of 0.
-    std::string PlayLoop(char const* until)
+    std::string PlayLoop(std::string const& end)
     {
-        Watchdog watchdog(WAIT_SECONDS, until);
-        return vostrel::CaptureStdout([this] {
+        return vostrel::CaptureStdout([&end] {
             vostrel::FakeClock clock;
-            RunPlayLoop(game_);
+            PlayUntil(end);
         });
     }
     // Escape during play, then whatever the play loop's end leads to.
     std::string EndGame()
     {
         vostrel::PushKeyDown(SDLK_ESCAPE);
-        std::string play = PlayLoop("the play loop did not end at Escape");
+        std::string play = PlayLoop("Escape");
         return play + vostrel::CaptureStdout([this] { LeavePlay(game_); });
     }
     // A motionless shot that hits the hero in the next world step.
@@ -169,7 +165,7 @@ TEST_F(SequenceTest, EscapeInThePassThatChoosesStartPlaysNoFrameAndReturnsToTheM
     game_.cursor->SetPosition(-999.0, -999.0);
     vostrel::PushKeyDown(SDLK_RETURN);
     vostrel::PushKeyDown(SDLK_ESCAPE);
-    std::string log = MenuPassLogged();
+    std::string log = MenuPassLogged("the game chosen with Escape queued to return to the menu");
 
     EXPECT_EQ(1, Count(log, "Go!\n"));
     EXPECT_EQ(0, Count(log, "Omgh"));
@@ -302,7 +298,7 @@ TEST_F(SequenceTest, AHeroDyingAsItReachesTheWaypointPlaysOnePassOfTheNextLevelT
     // The next level's start and waypoint are drawn at random and may meet:
     // its waypoint is moved away so that the pass after this one holds for any level.
     WaypointClone()->SetPosition(-10000.0f, -10000.0f);
-    play += PlayLoop("the play loop went on after the hero's death");
+    play += PlayLoop("the hero's death");
 
     EXPECT_LE(game_.hero->GetHP(), 0);
     size_t change = play.find("Level :1!\n");
@@ -346,7 +342,7 @@ TEST_F(SequenceTest, TheBosssDeathShowsTheEndingAndThenTheMenuWhileTheHeroLives)
     SkipToDeadland();
     BossClone()->SetHP(0);
     PushKeyDownLater(SDLK_SPACE, 500);  // during the ending's pauses
-    std::string play = PlayLoop("no key ended the ending's wait");
+    std::string play = PlayLoop("the ending, once a key ends its wait");
     SaveScreenshot("ending");
     std::string end = vostrel::CaptureStdout([this] { LeavePlay(game_); });
 
@@ -365,7 +361,7 @@ TEST_F(SequenceTest, TheBossDyingWithTheHeroShowsTheEndingAndThenGameOver)
     BossClone()->SetHP(0);
     game_.hero->SetHP(0);
     PushKeyDownLater(SDLK_SPACE, 500);
-    std::string log = PlayLoop("no key ended the ending's wait");
+    std::string log = PlayLoop("the ending, once a key ends its wait");
     log += vostrel::CaptureStdout([this] { LeavePlay(game_); });
 
     size_t ending = log.find("Evil bat defeated!\n");

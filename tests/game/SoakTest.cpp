@@ -4,7 +4,6 @@
 #include "engine/SoundCore.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
-#include "game/MenuChoices.h"
 #include "game/NewGame.h"
 #include "game/PlayPass.h"
 #include "game/ScreenLayers.h"
@@ -126,7 +125,7 @@ protected:
     {
         bool failedBefore = HasFailure();
         std::string log = vostrel::CaptureStdout([&] {
-            Start(game_);  // the menu fades on the real clock
+            ChooseStart();  // the menu fades on the real clock
             vostrel::FakeClock clock;
             clock_ = &clock;
             std::set<Sprite*> marked = MarkedOnPlayLayer();
@@ -165,7 +164,7 @@ protected:
         case DEATH:
             Walk(FRAMES_PER_GAME);
             game_.hero->SetHP(0);
-            RunPlayLoop(game_);
+            PlayUntil("the hero's death");
             break;
         case ENDING:
             // The hero may find a waypoint by itself.
@@ -179,7 +178,7 @@ protected:
             ASSERT_EQ(DEADLAND, game_.levelIndex);
             BossClone()->SetHP(0);
             PushKeyDownLater(SDLK_SPACE, 500);  // during the ending's pauses
-            RunPlayLoop(game_);
+            PlayUntil("the ending, once a key ends its wait");
             break;
         }
     }
@@ -318,7 +317,6 @@ protected:
 
 TEST_F(SoakTest, ThirtyGamesLeaveNothingBehindButOneSetOfBackgroundTiles)
 {
-    Watchdog watchdog(800, "thirty games");
     std::vector<long> heap;
     Census first = {};
     for (int game = 0; game < GAMES; ++game) {
@@ -345,18 +343,17 @@ TEST_F(SoakTest, ThirtyGamesLeaveNothingBehindButOneSetOfBackgroundTiles)
 TEST_F(SoakTest, GameOversMakeTheirSoundOnce)
 {
     const int GAME_OVERS = 3;
-    Watchdog watchdog(120, "three game overs");
     bool madeBefore = game_.gameOverSound != nullptr;
     std::vector<int> sounds;
     std::string log;
     for (int over = 0; over < GAME_OVERS; ++over) {
         log += vostrel::CaptureStdout([&] {
-            Start(game_);
+            ChooseStart();
             vostrel::FakeClock clock;
             NewGame(game_);
             game_.hero->SetHP(0);
             clock.Advance(FRAME_MS);
-            RunPlayLoop(game_);
+            PlayUntil("the hero's death");
             LeavePlay(game_);
         });
         sounds.push_back(SoundCore::GetInstance()->GetSoundCount());

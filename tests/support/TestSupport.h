@@ -11,6 +11,7 @@
 #include "tests/support/Image.h"
 #include "tests/support/OutputCapture.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Watchdog.h"
 #include "tests/support/WindowTest.h"
 
 #endif // TESTS_SUPPORT_TESTSUPPORT_H
