@@ -330,6 +330,8 @@ TEST_F(SoakTest, ThirtyGamesLeaveNothingBehindButOneSetOfBackgroundTiles)
         EXPECT_EQ(TilesPerSet(), now.tiles) << "game " << game << ", after " << generations_ << " levels";
         int bullets = static_cast<int>(LogicCore::GetInstance()->GetBullets().size());
         EXPECT_LE(now.others, first.others + SPRITE_SLACK + bullets) << "game " << game;
+        // What one game leaves behind shows at once: the games after it would only take time.
+        ASSERT_FALSE(HasFailure()) << "stopped after game " << game;
         // Mesa keeps buffers sized by the last frames drawn: the menu's, as the game goes on.
         MenuPassLogged();
         heap.push_back(LiveHeapBytes());
