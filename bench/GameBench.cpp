@@ -218,6 +218,7 @@ int main(int argc, char** argv)
     SeedLayout();
     StartGame(state);
     int laterSprites = VisibleSprites();
+    size_t laterBullets = state.logicCore->GetBullets().size();
     double laterLevel = TimeStill([&state] { state.graphicCore->Update(); });
     QuadBound laterBound;
     laterBound.Record();
@@ -230,8 +231,10 @@ int main(int argc, char** argv)
     std::printf("frame pass while walking: %.2f ms; clear and swap alone: %.2f ms\n", walk.framePass, emptyMs);
     std::printf("level 1: %d sprites on the layer, %d quads drawn in %d batches\n", sprites, bound.QuadCount(),
                 bound.BatchCount());
-    std::printf("after %d levels: %d sprites on the layer, %d quads drawn in %d batches; bound %.2f ms\n",
-                LEVELS_PLAYED, laterSprites, laterBound.QuadCount(), laterBound.BatchCount(), laterBoundMs);
+    std::printf("after %d levels: %d sprites on the layer, %d quads drawn in %d batches, %zu bullets in flight; "
+                "bound %.2f ms\n",
+                LEVELS_PLAYED, laterSprites, laterBound.QuadCount(), laterBound.BatchCount(), laterBullets,
+                laterBoundMs);
     std::printf("frame pass: %.2f ms (level 1), %.2f ms (after %d levels); bound: %.2f ms; ratio: %.1f\n",
                 firstLevel, laterLevel, LEVELS_PLAYED, boundMs, firstLevel / boundMs);
     std::printf("frame pass after %d levels over level 1: %.2f\n", LEVELS_PLAYED, laterLevel / firstLevel);

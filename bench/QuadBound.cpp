@@ -66,16 +66,21 @@ void QuadBound::Record()
     batches_.clear();
     quads_ = 0;
     Batch* batch = nullptr;
+    // Feedback mode reports each quad as the triangles it was cut into; a quad
+    // that reached the screen is the first polygon after its sprite's marker.
+    bool newQuad = false;
     for (GLint at = 0; at < size;) {
         GLenum token = static_cast<GLenum>(feedback[at++]);
         if (token == GL_PASS_THROUGH_TOKEN) {
             GLuint marker = static_cast<GLuint>(feedback[at++]);
             batch = &BatchFor(marker / 2, marker % 2 == 1);
+            newQuad = true;
         } else if (token == GL_POLYGON_TOKEN && batch != nullptr) {
             int count = static_cast<int>(feedback[at++]);
             AddPolygon(*batch, &feedback[at], count);
             at += count * VERTEX_FLOATS;
-            ++quads_;
+            quads_ += newQuad;
+            newQuad = false;
         } else {
             std::fprintf(stderr, "unexpected feedback token %u\n", token);
             std::abort();
