@@ -35,13 +35,15 @@ public:
     // Waits until text appears on standard output after the previous text
     // waited for, so that a run of waits also checks the order of the lines.
     // False when the game ends or the time runs out first.
-    bool WaitForOutput(std::string const& text, Seconds timeout = Seconds(60));
+    bool WaitForOutput(std::string const& text, Seconds timeout = Seconds(30));
     // Whether text appeared after the previous text waited for, as yet.
     bool OutputAhead(std::string const& text);
+    // All that the game wrote after the previous text waited for, as yet.
+    std::string TextAhead();
 
     // The exit code (128 + signal for a killed game); -1 when the game
     // did not end in time, after which it is killed.
-    int WaitForExit(Seconds timeout = Seconds(60));
+    int WaitForExit(Seconds timeout = Seconds(30));
 
     std::string Stdout();
     std::string Stderr() const;

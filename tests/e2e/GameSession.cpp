@@ -1,5 +1,8 @@
 #include "tests/e2e/GameSession.h"
 
+#include "tests/e2e/PlayLog.h"
+#include "tests/e2e/Screens.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <thread>
@@ -11,9 +14,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto WINDOW_TIMEOUT = std::chrono::seconds(30);
+// Long enough for a sanitized game on a loaded machine to answer a key.
+constexpr auto HOLD_TIMEOUT = std::chrono::seconds(30);
 constexpr auto GRAB_INTERVAL = std::chrono::milliseconds(100);
+constexpr auto POLL_INTERVAL = std::chrono::milliseconds(50);
 constexpr auto TURN_TIME = std::chrono::milliseconds(300);
-constexpr auto REPORT_POLL_INTERVAL = std::chrono::milliseconds(50);
+// The first pass after a key-up may have read its events before it; the
+// second has not, and the third line follows the second pass's frame.
+constexpr int SETTLING_PASSES = 3;
+
+char const MENU_LAYER[] = "Screen layer set to 2!";
+char const GAME_OVER[] = "Omgh... ur dead!";
 
 // build/<folder>/<Suite>.<Test>, made safe as a file name.
 std::string BuildPath(std::string const& folder, std::string const& leaf)
@@ -29,6 +40,15 @@ std::string CurrentTestName()
 {
     ::testing::TestInfo const* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+std::string Join(std::vector<std::string> const& keys)
+{
+    std::string joined;
+    for (std::string const& key : keys) {
+        joined += (joined.empty() ? "" : "+") + key;
+    }
+    return joined;
 }
 
 }  // namespace
@@ -78,22 +98,6 @@ std::string CurrentTestName()
     return Failure("not logged (in this order): \"" + text + "\"");
 }
 
-::testing::AssertionResult GameSession::Pressed(std::string const& key)
-{
-    if (window_->Press(key)) {
-        return ::testing::AssertionSuccess();
-    }
-    return Failure("xdotool could not press " + key);
-}
-
-::testing::AssertionResult GameSession::Held(std::string const& key, Milliseconds time)
-{
-    if (window_->Hold(key, time)) {
-        return ::testing::AssertionSuccess();
-    }
-    return Failure("xdotool could not hold " + key);
-}
-
 ::testing::AssertionResult GameSession::ExitedWith(int code, Seconds timeout)
 {
     int const exitCode = game_->WaitForExit(timeout);
@@ -107,6 +111,61 @@ std::string CurrentTestName()
                    ", not " + std::to_string(code));
 }
 
+::testing::AssertionResult GameSession::HeldUntil(Keys const& keys, Evidence const& evidence,
+                                                  Milliseconds atLeast)
+{
+    auto const start = std::chrono::steady_clock::now();
+    size_t down = 0;
+    while (down < keys.size() && window_->KeyDown(keys[down])) {
+        ++down;
+    }
+    bool const shown = down == keys.size() && WaitFor(evidence, HOLD_TIMEOUT);
+    if (shown) {
+        std::this_thread::sleep_until(start + atLeast);
+    }
+    bool released = true;
+    for (size_t up = down; up > 0; --up) {
+        released = window_->KeyUp(keys[up - 1]) && released;
+    }
+    std::string const held = Join(keys);
+    if (down < keys.size()) {
+        return Failure("xdotool could not press " + keys[down] + " (of " + held + ")");
+    }
+    if (!released) {
+        return Failure("xdotool could not let go of " + held);
+    }
+    if (!shown) {
+        return Failure(held + " held for up to " + std::to_string(HOLD_TIMEOUT.count()) +
+                       " s, but the game " + (game_->IsRunning() ? "" : "ended and ") +
+                       "never showed " + evidence.what);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GameSession::PressedUntilLogged(Keys const& keys,
+                                                           std::string const& text)
+{
+    ::testing::AssertionResult result = HeldUntil(keys, LogShows(text));
+    return result ? Logged(text) : result;
+}
+
+Evidence GameSession::LogShows(std::string const& text)
+{
+    return {"\"" + text + "\" on standard output",
+            [this, text]() { return game_->OutputAhead(text); }};
+}
+
+Evidence GameSession::ErrorsShow(std::string const& text)
+{
+    return {"\"" + text + "\" on standard error",
+            [this, text]() { return game_->Stderr().find(text) != std::string::npos; }};
+}
+
+Evidence GameSession::HeroDied()
+{
+    return LogShows(GAME_OVER);
+}
+
 ::testing::AssertionResult GameSession::ReachLoadingWait()
 {
     // The last layers that loading builds, then the loading screen again.
@@ -116,65 +175,43 @@ std::string CurrentTestName()
 
 ::testing::AssertionResult GameSession::LeaveLoading()
 {
-    ::testing::AssertionResult result = Pressed("space");
-    return result ? Logged("Screen layer set to 2!") : result;
+    return PressedUntilLogged({"space"}, MENU_LAYER);
 }
 
 ::testing::AssertionResult GameSession::StartGame()
 {
-    ::testing::AssertionResult result = Pressed("Return");
-    return result ? Logged("Go!") : result;
+    return PressedUntilLogged({"Return"}, "Go!\n");
 }
 
 ::testing::AssertionResult GameSession::PlayBriefly(Milliseconds walk)
 {
-    if (!window_->KeyDown("Control_L")) {
-        return Failure("xdotool could not hold Control_L");
-    }
-    ::testing::AssertionResult result = Held("Up", walk);
-    result = result ? Held("Left", TURN_TIME) : result;
-    result = result ? Held("Right", TURN_TIME) : result;
-    if (!window_->KeyUp("Control_L")) {
-        return Failure("xdotool could not release Control_L");
-    }
-    // The world step logs its counts in nearly every frame of play.
-    return result ? Logged(" C:") : result;
+    ::testing::AssertionResult result = Steered("Up", walk);
+    result = result ? Steered("Left", TURN_TIME) : result;
+    result = result ? Steered("Right", TURN_TIME) : result;
+    // Each shot's bullet leaves the world within its range.
+    return result ? HeldUntil({"Control_L"}, Either(BulletLeft(), HeroDied())) : result;
 }
 
-::testing::AssertionResult GameSession::ShootUntilReported(std::string const& errorText,
-                                                          Seconds timeout)
+::testing::AssertionResult GameSession::ShootUntilReported(std::string const& errorText)
 {
-    if (!window_->KeyDown("Control_L")) {
-        return Failure("xdotool could not hold Control_L");
-    }
-    auto const deadline = std::chrono::steady_clock::now() + timeout;
-    bool reported = false;
-    while (!(reported = game_->Stderr().find(errorText) != std::string::npos) &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(REPORT_POLL_INTERVAL);
-    }
-    if (!window_->KeyUp("Control_L")) {
-        return Failure("xdotool could not release Control_L");
-    }
-    return reported ? ::testing::AssertionSuccess()
-                    : Failure("standard error never showed \"" + errorText + "\" while shooting");
+    return HeldUntil({"Control_L"}, ErrorsShow(errorText));
 }
 
 ::testing::AssertionResult GameSession::BackToMenu()
 {
-    if (game_->OutputAhead("Omgh... ur dead!")) {
-        return Failure("the hero died during play");
+    // An Escape sent after the death would be read by the menu, which quits on it.
+    if (!HeroDied().shown()) {
+        ::testing::AssertionResult result = HeldUntil({"Escape"}, LogShows(MENU_LAYER));
+        if (!result) {
+            return result;
+        }
     }
-    ::testing::AssertionResult result = Pressed("Escape");
-    return result ? Logged("Screen layer set to 2!") : result;
+    return Logged(MENU_LAYER);
 }
 
 ::testing::AssertionResult GameSession::ExitFromMenu()
 {
-    ::testing::AssertionResult result = Pressed("Down");
-    result = result ? Pressed("Down") : result;
-    result = result ? Pressed("Return") : result;
-    return result ? Logged("Quiting..\n") : result;
+    return PressedUntilLogged({"Up", "Return"}, "Quiting..\n");
 }
 
 ::testing::AssertionResult GameSession::QuitLogged()
@@ -220,6 +257,67 @@ std::string CurrentTestName()
                                  ? "\n--- the last tool that failed ---\n" + window_->LastError()
                                  : "";
     return ::testing::AssertionFailure() << what << tool << (game_ ? game_->Tail() : "");
+}
+
+bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
+{
+    auto const deadline = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+        bool const running = game_->IsRunning();
+        if (evidence.shown()) {
+            return true;
+        }
+        if (!running) {
+            // The game's last lines may still be in its terminal.
+            game_->WaitForExit(Seconds(0));
+            return evidence.shown();
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    }
+}
+
+::testing::AssertionResult GameSession::Steered(std::string const& key, Milliseconds atLeast)
+{
+    Image before(0, 0);
+    ::testing::AssertionResult settled = SettledPlay(before);
+    if (!settled || HeroDied().shown()) {
+        return settled;
+    }
+    return HeldUntil({"Control_L", key}, Either(HeroChangedFrom(before), HeroDied()), atLeast);
+}
+
+::testing::AssertionResult GameSession::SettledPlay(Image& picture)
+{
+    size_t const from = game_->Stdout().size();
+    Evidence const passes = {
+        std::to_string(SETTLING_PASSES) + " more world-step lines", [this, from]() {
+            return CountWorldStepLines(game_->Stdout().substr(from)) >= SETTLING_PASSES;
+        }};
+    if (!WaitFor(Either(passes, HeroDied()), HOLD_TIMEOUT)) {
+        return Failure("the game never showed " + passes.what);
+    }
+    picture = window_->Grab();
+    if (picture.Width() == 0) {
+        return Failure("the window could not be read");
+    }
+    return ::testing::AssertionSuccess();
+}
+
+Evidence GameSession::HeroChangedFrom(Image const& before)
+{
+    return {"the hero walking or turning", [this, before]() {
+                Image const now = window_->Grab();
+                return now.Width() > 0 && !SameHero(before, now);
+            }};
+}
+
+Evidence GameSession::BulletLeft()
+{
+    return {"a bullet leaving the world (a frame without its world-step line)",
+            [this]() { return ShowsABulletLeaving(game_->TextAhead()); }};
 }
 
 }  // namespace vostrel

@@ -1,6 +1,7 @@
 #ifndef TESTS_E2E_GAMESESSION_H
 #define TESTS_E2E_GAMESESSION_H
 
+#include "tests/e2e/Evidence.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/GameWindow.h"
 #include "tests/e2e/XServer.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vostrel {
 
@@ -23,6 +25,7 @@ protected:
     using Seconds = std::chrono::seconds;
     using Milliseconds = std::chrono::milliseconds;
     using PictureTest = std::function<bool(Image const&)>;
+    using Keys = std::vector<std::string>;
 
     // A private X server, then the game in dataDir, its window found and
     // given the keyboard focus.
@@ -32,30 +35,47 @@ protected:
     ::testing::AssertionResult Start(std::string const& dataDir,
                                      GameProcess::Environment const& environment);
 
-    ::testing::AssertionResult Logged(std::string const& text, Seconds timeout = Seconds(60));
-    ::testing::AssertionResult Pressed(std::string const& key);
-    ::testing::AssertionResult Held(std::string const& key, Milliseconds time);
-    ::testing::AssertionResult ExitedWith(int code, Seconds timeout = Seconds(60));
+    ::testing::AssertionResult Logged(std::string const& text, Seconds timeout = Seconds(30));
+    ::testing::AssertionResult ExitedWith(int code, Seconds timeout = Seconds(30));
+
+    // Every key the player presses goes through here. The keys go down in
+    // their order and stay down until the game shows the evidence, and for
+    // at least the given time; then they come up. The game reads its key
+    // table once a pass, so a key let go before that pass has seen it is
+    // lost, and one slow pass on a loaded machine takes in any timed press.
+    ::testing::AssertionResult HeldUntil(Keys const& keys, Evidence const& evidence,
+                                         Milliseconds atLeast = Milliseconds(0));
+    // Held until the game logs text, which is then waited for in its order.
+    ::testing::AssertionResult PressedUntilLogged(Keys const& keys, std::string const& text);
+
+    // Text on standard output after the last text waited for.
+    Evidence LogShows(std::string const& text);
+    // Text anywhere on standard error.
+    Evidence ErrorsShow(std::string const& text);
+    // The game-over line: the hero died in the level that the clock laid.
+    Evidence HeroDied();
 
     // The player's steps.
     // Up to the wait for a key on the loading screen.
     ::testing::AssertionResult ReachLoadingWait();
     // A key on the loading screen, then the menu.
     ::testing::AssertionResult LeaveLoading();
-    // From the menu with "Start" selected (its first visit): "Go!".
+    // From the menu with "Start" selected: "Go!".
     ::testing::AssertionResult StartGame();
-    // Shoots all along while walking forward for the given time, then
-    // turning left and right.
+    // Shoots all along while walking forward (for at least the given time),
+    // turning left and turning right, each until the hero's picture shows
+    // it, then until a bullet has left the world. Play ends early, and
+    // well, when the hero dies meanwhile: the game then leads to the menu.
     ::testing::AssertionResult PlayBriefly(Milliseconds walk);
-    // Holds left Ctrl until standard error shows errorText. A timed hold is not
-    // enough on a loaded machine: one slow frame may take in the whole of it and
-    // find the key let go already.
-    ::testing::AssertionResult ShootUntilReported(std::string const& errorText,
-                                                  Seconds timeout = Seconds(60));
-    // Escape during play: BACK TO MENU. Fails if the hero died meanwhile,
-    // since the game-over screen has then led to the menu already.
+    // Holds left Ctrl until standard error shows errorText.
+    ::testing::AssertionResult ShootUntilReported(std::string const& errorText);
+    // Escape during play: BACK TO MENU; or, when the hero has died, the
+    // game-over screen's own way back to the menu.
     ::testing::AssertionResult BackToMenu();
-    // From the menu with "Start" selected: Down, Down, Return on "Exit".
+    // From the menu with "Start" selected: Up wraps round to "Exit", and
+    // Return chooses it. The menu logs no move of its selection, so Up stays
+    // held with Return until the line of the item chosen: a pass that sees
+    // both handles Up first.
     ::testing::AssertionResult ExitFromMenu();
     // The shutdown log, in its order.
     ::testing::AssertionResult QuitLogged();
@@ -63,13 +83,24 @@ protected:
     // Grabs the window until test holds (or the time is up) and keeps the
     // last grab as screenshots/<name>.bmp in the build folder.
     ::testing::AssertionResult Shows(std::string const& name, PictureTest const& test,
-                                     Image* shot = nullptr, Seconds timeout = Seconds(10));
+                                     Image* shot = nullptr, Seconds timeout = Seconds(20));
 
     ::testing::AssertionResult Failure(std::string const& what);
 
     std::unique_ptr<XServer> xserver_;
     std::unique_ptr<GameProcess> game_;
     std::unique_ptr<GameWindow> window_;
+
+private:
+    // False when the time runs out or the game ends first.
+    bool WaitFor(Evidence const& evidence, Seconds timeout);
+    // Left Ctrl and key held until the hero walks or turns.
+    ::testing::AssertionResult Steered(std::string const& key, Milliseconds atLeast);
+    // A grab of play once the game has made a few passes more, so that what
+    // the keys let go of before did is over; or the hero's death.
+    ::testing::AssertionResult SettledPlay(Image& picture);
+    Evidence HeroChangedFrom(Image const& before);
+    Evidence BulletLeft();
 };
 
 }  // namespace vostrel

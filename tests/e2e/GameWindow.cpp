@@ -13,7 +13,6 @@ namespace vostrel {
 
 namespace {
 
-constexpr auto KEY_PRESS_TIME = std::chrono::milliseconds(200);
 constexpr auto RETRY_INTERVAL = std::chrono::milliseconds(100);
 
 }  // namespace
@@ -100,20 +99,6 @@ bool GameWindow::KeyDown(std::string const& key)
 bool GameWindow::KeyUp(std::string const& key)
 {
     return Run({"xdotool", "keyup", key});
-}
-
-bool GameWindow::Press(std::string const& key)
-{
-    return Hold(key, KEY_PRESS_TIME);
-}
-
-bool GameWindow::Hold(std::string const& key, std::chrono::milliseconds time)
-{
-    if (!KeyDown(key)) {
-        return false;
-    }
-    std::this_thread::sleep_for(time);
-    return KeyUp(key);
 }
 
 bool GameWindow::Close() const

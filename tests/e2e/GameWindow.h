@@ -30,11 +30,6 @@ public:
     // xdotool key names: "Up", "Return", "Escape", "Control_L", "space".
     bool KeyDown(std::string const& key);
     bool KeyUp(std::string const& key);
-    // Down, held long enough for the game to see it in a frame, then up:
-    // a press and a release inside one frame would cancel out.
-    bool Press(std::string const& key);
-    // Down for the given time, then up.
-    bool Hold(std::string const& key, std::chrono::milliseconds time);
 
     // The WM_DELETE_WINDOW request a window manager sends for the close
     // button; SDL turns it into a quit event.

@@ -15,6 +15,10 @@ constexpr int ITEM_TEXT_ABOVE = 40;
 constexpr int ITEM_TEXT_BELOW = 10;
 // A glyph row of text has far more than this many pixels.
 constexpr int TEXT_PIXELS = 30;
+// The hero's body around its centre; its shots start 16 pixels ahead.
+constexpr int HERO_RADIUS = 10;
+// A stride or a turn changes far more of the body than this.
+constexpr int HERO_CHANGE = 8;
 
 bool IsLit(Rgb colour)
 {
@@ -56,6 +60,20 @@ bool ShowsFirstHeart(Image const& shot)
     int const opaque = OpaquePixels(heart);
     int const matching = MatchingIconPixels(shot, heart, WIDTH - width, height / 2);
     return opaque > 0 && matching * 2 > opaque;
+}
+
+bool SameHero(Image const& one, Image const& other)
+{
+    int changed = 0;
+    for (int dy = -HERO_RADIUS; dy <= HERO_RADIUS; ++dy) {
+        for (int dx = -HERO_RADIUS; dx <= HERO_RADIUS; ++dx) {
+            int const x = WIDTH / 2 + dx;
+            int const y = HEIGHT / 2 + dy;
+            bool const inside = dx * dx + dy * dy <= HERO_RADIUS * HERO_RADIUS;
+            changed += (inside && one.Pixel(x, y) != other.Pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return changed <= HERO_CHANGE;
 }
 
 }  // namespace vostrel

@@ -17,6 +17,10 @@ bool IsStoryScreen(Image const& shot);
 // The first heart of the heart row, where a heart icon from the data
 // folder's heart.bmp stands: one icon width in from the right edge.
 bool ShowsFirstHeart(Image const& shot);
+// The hero in the middle of the screen looks the same in both: it has neither
+// walked nor turned in between. Creatures and solid scenery are kept off it,
+// and its bullets set out beyond the part compared.
+bool SameHero(Image const& one, Image const& other);
 
 }  // namespace vostrel
 

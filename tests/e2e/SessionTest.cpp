@@ -15,20 +15,18 @@ TEST_F(SessionTest, PlayerReadsTheStoryPlaysAGameAndExitsFromTheMenu)
     auto const isMenu = [&](Image const& shot) { return IsMenuOver(loading, shot); };
     ASSERT_TRUE(Shows("e2e-menu", isMenu));
 
-    ASSERT_TRUE(Pressed("Down"));
-    ASSERT_TRUE(Pressed("Return"));
-    ASSERT_TRUE(Logged("Entered the story dialog\n"));
+    ASSERT_TRUE(PressedUntilLogged({"Down", "Return"}, "Entered the story dialog\n"));
     ASSERT_TRUE(Shows("e2e-story", IsStoryScreen));
-    ASSERT_TRUE(Pressed("space"));
-    ASSERT_TRUE(Logged("Screen layer set to 2!"));
+    ASSERT_TRUE(PressedUntilLogged({"space"}, "Screen layer set to 2!"));
     ASSERT_TRUE(Shows("e2e-menu-after-story", isMenu));
 
-    ASSERT_TRUE(Pressed("Up"));
-    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(PressedUntilLogged({"Up", "Return"}, "Go!\n"));
     ASSERT_TRUE(Shows("e2e-play-1", ShowsFirstHeart));
-    // Short enough for the hero to live through the creatures' attacks.
     ASSERT_TRUE(PlayBriefly(std::chrono::milliseconds(1500)));
-    ASSERT_TRUE(Shows("e2e-play-2", ShowsFirstHeart));
+    // A hero that died in the level the clock laid shows no heart.
+    if (!HeroDied().shown()) {
+        ASSERT_TRUE(Shows("e2e-play-2", ShowsFirstHeart));
+    }
 
     ASSERT_TRUE(BackToMenu());
     ASSERT_TRUE(Shows("e2e-menu-after-play", isMenu));

@@ -53,13 +53,12 @@ TEST_F(StartupTest, StartsInOrderWaitsOnTheLoadingScreenAndQuitsOnEscapeInTheMen
     ASSERT_TRUE(Shows("e2e-startup-loading-after-close", IsLoadingScreen));
 
     // Escape is only a key there: it ends the wait without quitting.
-    ASSERT_TRUE(Pressed("Escape"));
-    ASSERT_TRUE(Logged("Screen layer set to 2!"));
+    ASSERT_TRUE(PressedUntilLogged({"Escape"}, "Screen layer set to 2!"));
     ASSERT_TRUE(Shows("e2e-startup-menu",
                       [&](Image const& shot) { return IsMenuOver(loading, shot); }));
     ASSERT_TRUE(StillRunsWithout("***** QUIT *****"));
 
-    ASSERT_TRUE(Pressed("Escape"));
+    ASSERT_TRUE(HeldUntil({"Escape"}, LogShows("***** QUIT *****")));
     ASSERT_TRUE(QuitLogged());
     EXPECT_TRUE(ExitedWith(0));
     // Escape quits without the fade-out of "Exit".

@@ -80,8 +80,10 @@ bool XServer::StartOn(int number)
     char logPath[] = "/tmp/vostrel-xvfb-XXXXXX";
     int const log = mkstemp(logPath);
     SpawnRequest request;
+    // -r: no auto-repeat. A held key stays one press, however long the harness
+    // holds it until the game answers.
     request.argv = {"Xvfb", ":" + std::to_string(number), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp", "-noreset"};
+                    "-nolisten", "tcp", "-noreset", "-r"};
     request.environment["LD_PRELOAD"] = std::nullopt;  // a sanitized run's preload is for our programs
     request.stderrFd = log;
     pid_ = Spawn(request);
