@@ -1,6 +1,6 @@
 #include "tests/e2e/GameProcess.h"
 
-#include "tests/e2e/Spawn.h"
+#include "tests/support/Spawn.h"
 
 #include <fcntl.h>
 #include <pty.h>

@@ -1,6 +1,6 @@
 #include "tests/e2e/GameWindow.h"
 
-#include "tests/e2e/Tool.h"
+#include "tests/support/Tool.h"
 
 #include <X11/Xlib.h>
 

@@ -1,7 +1,7 @@
 #include "tests/e2e/XServer.h"
 
-#include "tests/e2e/Spawn.h"
-#include "tests/e2e/Tool.h"
+#include "tests/support/Spawn.h"
+#include "tests/support/Tool.h"
 
 #include <signal.h>
 #include <sys/wait.h>

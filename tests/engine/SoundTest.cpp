@@ -1,6 +1,6 @@
 #include "engine/Sound.h"
 #include "engine/SoundCore.h"
-#include "tests/e2e/Tool.h"
+#include "tests/support/Tool.h"
 #include "tests/support/Channels.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "tests/e2e/Tool.h"
+#include "tests/support/Tool.h"
 
-#include "tests/e2e/Spawn.h"
+#include "tests/support/Spawn.h"
 
 #include <fcntl.h>
 #include <poll.h>

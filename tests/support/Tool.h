@@ -1,5 +1,5 @@
-#ifndef TESTS_E2E_TOOL_H
-#define TESTS_E2E_TOOL_H
+#ifndef TESTS_SUPPORT_TOOL_H
+#define TESTS_SUPPORT_TOOL_H
 
 #include <chrono>
 #include <string>
@@ -13,8 +13,8 @@ struct ToolResult {
     std::string errors;  // its standard error
 };
 
-// Runs an X client tool (xdotool, xprop, xdpyinfo) against one display and
-// waits for it, killing it after the timeout.
+// Runs an outside tool (an X client such as xdotool against one display, or
+// oggenc) and waits for it, killing it after the timeout.
 ToolResult RunTool(std::vector<std::string> const& argv, std::string const& display,
                    std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
@@ -24,4 +24,4 @@ std::string Describe(std::vector<std::string> const& argv, ToolResult const& res
 
 }  // namespace vostrel
 
-#endif // TESTS_E2E_TOOL_H
+#endif // TESTS_SUPPORT_TOOL_H

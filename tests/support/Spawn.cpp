@@ -1,4 +1,4 @@
-#include "tests/e2e/Spawn.h"
+#include "tests/support/Spawn.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,5 +1,5 @@
-#ifndef TESTS_E2E_SPAWN_H
-#define TESTS_E2E_SPAWN_H
+#ifndef TESTS_SUPPORT_SPAWN_H
+#define TESTS_SUPPORT_SPAWN_H
 
 #include <sys/types.h>
 
@@ -38,4 +38,4 @@ int ExitCodeOf(int waitStatus);
 
 }  // namespace vostrel
 
-#endif // TESTS_E2E_SPAWN_H
+#endif // TESTS_SUPPORT_SPAWN_H
