@@ -25,6 +25,7 @@ constexpr int SETTLING_PASSES = 3;
 
 char const MENU_LAYER[] = "Screen layer set to 2!";
 char const GAME_OVER[] = "Omgh... ur dead!";
+char const EXIT_CHOSEN[] = "Quiting..\n";
 
 // build/<folder>/<Suite>.<Test>, made safe as a file name.
 std::string BuildPath(std::string const& folder, std::string const& leaf)
@@ -205,13 +206,30 @@ Evidence GameSession::HeroDied()
         if (!result) {
             return result;
         }
+        // The hero died while Escape was down: play may have ended before reading
+        // it, and the game-over screen reads no keys, so the menu may get it.
+        menuMayQuitOnEscape_ = HeroDied().shown();
     }
     return Logged(MENU_LAYER);
 }
 
+bool GameSession::MenuMayQuitOnEscape() const
+{
+    return menuMayQuitOnEscape_;
+}
+
 ::testing::AssertionResult GameSession::ExitFromMenu()
 {
-    return PressedUntilLogged({"Up", "Return"}, "Quiting..\n");
+    if (!menuMayQuitOnEscape_) {
+        return PressedUntilLogged({"Up", "Return"}, EXIT_CHOSEN);
+    }
+    // Either the menu quits on the Escape left for it, or it takes Exit.
+    ::testing::AssertionResult result =
+        HeldUntil({"Up", "Return"}, Either(LogShows(EXIT_CHOSEN), LogShows("***** QUIT *****")));
+    if (!result || !game_->OutputAhead(EXIT_CHOSEN)) {
+        return result;
+    }
+    return Logged(EXIT_CHOSEN);
 }
 
 ::testing::AssertionResult GameSession::QuitLogged()

@@ -72,10 +72,13 @@ protected:
     // Escape during play: BACK TO MENU; or, when the hero has died, the
     // game-over screen's own way back to the menu.
     ::testing::AssertionResult BackToMenu();
+    // The hero died while BackToMenu held Escape, so the menu may quit on it.
+    bool MenuMayQuitOnEscape() const;
     // From the menu with "Start" selected: Up wraps round to "Exit", and
     // Return chooses it. The menu logs no move of its selection, so Up stays
     // held with Return until the line of the item chosen: a pass that sees
-    // both handles Up first.
+    // both handles Up first. When the menu may quit on an Escape left for
+    // it, its quit is taken as well.
     ::testing::AssertionResult ExitFromMenu();
     // The shutdown log, in its order.
     ::testing::AssertionResult QuitLogged();
@@ -90,6 +93,7 @@ protected:
     std::unique_ptr<XServer> xserver_;
     std::unique_ptr<GameProcess> game_;
     std::unique_ptr<GameWindow> window_;
+    bool menuMayQuitOnEscape_ = false;
 
 private:
     // False when the time runs out or the game ends first.

@@ -29,7 +29,9 @@ TEST_F(SessionTest, PlayerReadsTheStoryPlaysAGameAndExitsFromTheMenu)
     }
 
     ASSERT_TRUE(BackToMenu());
-    ASSERT_TRUE(Shows("e2e-menu-after-play", isMenu));
+    if (!MenuMayQuitOnEscape()) {
+        ASSERT_TRUE(Shows("e2e-menu-after-play", isMenu));
+    }
     ASSERT_TRUE(ExitFromMenu());
     ASSERT_TRUE(QuitLogged());
     EXPECT_TRUE(ExitedWith(0));
