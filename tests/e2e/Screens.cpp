@@ -1,6 +1,6 @@
 #include "tests/e2e/Screens.h"
 
-#include "tests/e2e/Pictures.h"
+#include "tests/support/Pictures.h"
 
 namespace vostrel {
 

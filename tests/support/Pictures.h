@@ -1,5 +1,5 @@
-#ifndef TESTS_E2E_PICTURES_H
-#define TESTS_E2E_PICTURES_H
+#ifndef TESTS_SUPPORT_PICTURES_H
+#define TESTS_SUPPORT_PICTURES_H
 
 #include "tests/support/Image.h"
 
@@ -37,10 +37,14 @@ Image LoadBmp(std::string const& path);
 // the top-left corner of the padded quad.
 int MatchingIconPixels(Image const& screen, Image const& icon, int x, int y);
 int OpaquePixels(Image const& icon);
+// How many of the screen's pixels show about the colour that the picture,
+// drawn centred on (x, y) in the same way, has there: a screen filled by the
+// picture alone matches at nearly every pixel.
+int MatchingScreenPixels(Image const& screen, Image const& picture, int x, int y);
 
 // The padded length of an icon side, as the game's textures pad it.
 int PaddedSide(int side);
 
 }  // namespace vostrel
 
-#endif // TESTS_E2E_PICTURES_H
+#endif // TESTS_SUPPORT_PICTURES_H

@@ -1,4 +1,4 @@
-#include "tests/e2e/Pictures.h"
+#include "tests/support/Pictures.h"
 
 #include <SDL/SDL.h>
 
@@ -98,6 +98,21 @@ int MatchingIconPixels(Image const& screen, Image const& icon, int x, int y)
             Rgb const colour = icon.Pixel(i, j);
             if (colour != WHITE &&
                 Near(screen.Pixel(place.left + i, place.top + j), colour, ICON_TOLERANCE)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+int MatchingScreenPixels(Image const& screen, Image const& picture, int x, int y)
+{
+    Box const place = IconPlace(picture, x, y);
+    int count = 0;
+    for (int j = 0; j < screen.Height(); ++j) {
+        for (int i = 0; i < screen.Width(); ++i) {
+            bool const covered = i >= place.left && i < place.right && j >= place.top && j < place.bottom;
+            if (covered && Near(screen.Pixel(i, j), picture.Pixel(i - place.left, j - place.top), ICON_TOLERANCE)) {
                 ++count;
             }
         }
