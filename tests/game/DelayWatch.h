@@ -3,6 +3,7 @@
 
 #include <SDL/SDL.h>
 
+#include <functional>
 #include <vector>
 
 // The game's pauses, seen through SDL_Delay wrapped at link time
@@ -10,8 +11,12 @@
 // taken unless a DelayWatch asks to skip it.
 class DelayWatch {
 public:
+    // Called at the start of each pause with its length: what the screen
+    // holds then is what the player sees through it.
+    using Pause = std::function<void(Uint32 milliseconds)>;
+
     // Records from now on; skipping, the pauses return at once.
-    explicit DelayWatch(bool skip);
+    explicit DelayWatch(bool skip, Pause onPause = nullptr);
     ~DelayWatch();
     DelayWatch(const DelayWatch&) = delete;
     DelayWatch& operator=(const DelayWatch&) = delete;

@@ -3,6 +3,7 @@
 #include "engine/EventCore.h"
 #include "engine/GraphicCore.h"
 #include "engine/Sprite.h"
+#include "game/LevelChange.h"
 #include "game/Loading.h"
 #include "game/MenuChoices.h"
 #include "game/MenuPass.h"
@@ -49,6 +50,7 @@ void LoadOnce()
     loading.log = vostrel::CaptureStdout([] {
         StartUp(game, "Vostrel", "Hollum");
         ShowLoadingFrame(game);
+        loading.loadingFrame = vostrel::GrabWindow();
         loading.ticksBeforePrototypes = SDL_GetTicks();
         BuildPrototypes(game);
         loading.ticksAfterPrototypes = SDL_GetTicks();
@@ -59,6 +61,7 @@ void LoadOnce()
             vostrel::Watchdog watchdog("the queued key to end the loading screen's wait");
             WaitOnLoadingScreen(game);
         }
+        loading.waitingFrame = vostrel::GrabWindow();
         PrepareMenu(game);
     });
 }
@@ -198,7 +201,7 @@ void BeginQuietGame(unsigned seed)
     vostrel::SeedRandom(seed);
     vostrel::CaptureStdout([] {
         ChooseStart();
-        NewGame(LoadedGame());
+        NewGameInTime();
     });
     QuietTheLevel();
 }
@@ -207,6 +210,40 @@ void PlayUntil(std::string const& end)
 {
     vostrel::Watchdog watchdog("the play loop to end at " + end);
     RunPlayLoop(LoadedGame());
+}
+
+void InTime(void (*stretch)(MainState&), std::string const& name)
+{
+    MainState& game = LoadedGame();
+    vostrel::Watchdog watchdog("the game's " + name + " to return (level index " + std::to_string(game.levelIndex) +
+                               ", screen layer " + std::to_string(game.graphicCore->GetCurrentLayer()) +
+                               "): did it open a screen that waits for a key?");
+    stretch(game);
+}
+
+void NewGameInTime()
+{
+    InTime(NewGame, "new game");
+}
+
+void PlayPassInTime()
+{
+    InTime(PlayPass, "pass of play");
+}
+
+void LevelChangeInTime()
+{
+    InTime(LevelChange, "level change");
+}
+
+void LeavePlayInTime()
+{
+    InTime(LeavePlay, "way out of play");
+}
+
+void MenuPassInTime()
+{
+    InTime(MenuPass, "menu pass");
 }
 
 vostrel::Image SaveScreenshot(std::string const& name)

@@ -21,6 +21,8 @@ struct LoadingRecord {
     std::string log;                   // standard output from the banner to the menu's values
     Uint32 ticksBeforePrototypes;      // SDL's tick count around the prototypes' stretch
     Uint32 ticksAfterPrototypes;
+    vostrel::Image loadingFrame{0, 0};   // the screen while the rest loads
+    vostrel::Image waitingFrame{0, 0};   // the screen through the wait for a key
 };
 
 // The real start-up and loading, run once per process with the loading screen's
@@ -65,6 +67,18 @@ void ChooseStart();
 void BeginQuietGame(unsigned seed);
 // The play loop, which must end in time at what `end` names ("Escape").
 void PlayUntil(std::string const& end);
+
+// One of the game's stretches run on the loaded game, which must return in time:
+// a fault that opens a screen waiting for a key where none was expected ends the
+// test, naming the stretch, instead of stalling it.
+void InTime(void (*stretch)(MainState&), std::string const& name);
+void NewGameInTime();
+// One pass of play; it may change the level or end the game.
+void PlayPassInTime();
+void LevelChangeInTime();
+// The game-over screen when the hero is dead, then back to the menu.
+void LeavePlayInTime();
+void MenuPassInTime();
 
 // Saves the window as VOSTREL_BUILD_DIR/screenshots/<name>.bmp and returns the picture.
 vostrel::Image SaveScreenshot(std::string const& name);

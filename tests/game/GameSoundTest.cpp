@@ -4,7 +4,6 @@
 #include "game/BackToMenu.h"
 #include "game/Ending.h"
 #include "game/GameOver.h"
-#include "game/PlayPass.h"
 #include "tests/game/DelayWatch.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/Channels.h"
@@ -29,7 +28,7 @@ protected:
 
     void BackToTheMenu()
     {
-        vostrel::CaptureStdout([this] { BackToMenu(game_); });
+        vostrel::CaptureStdout([] { InTime(BackToMenu, "way back to the menu"); });
     }
 
     DelayWatch noPauses_{true};
@@ -74,7 +73,7 @@ TEST_F(GameSoundTest, GameOverStopsAllSoundThenPlaysItsOwn)
 {
     BeginGame();
     ASSERT_EQ(1u, PlayingChunks().size());
-    vostrel::CaptureStdout([this] { GameOver(game_); });
+    vostrel::CaptureStdout([] { InTime(GameOver, "game-over screen"); });
     std::vector<Mix_Chunk*> playing = PlayingChunks();
     BackToTheMenu();
     ASSERT_EQ(1u, playing.size());
@@ -104,7 +103,7 @@ TEST_F(GameSoundTest, BackToTheMenuStopsAllSound)
     vostrel::PushKeyDown(SDLK_ESCAPE);
     vostrel::CaptureStdout([this] {
         PlayUntil("Escape");
-        LeavePlay(game_);
+        LeavePlayInTime();
     });
     EXPECT_TRUE(PlayingChunks().empty());
 }

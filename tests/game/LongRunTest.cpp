@@ -3,8 +3,6 @@
 #include "engine/Sprite.h"
 #include "engine/Sync.h"
 #include "engine/Texture.h"
-#include "game/NewGame.h"
-#include "game/PlayPass.h"
 #include "game/ScreenLayers.h"
 #include "tests/game/GameFixture.h"
 #include "world/LogicCore.h"
@@ -76,21 +74,21 @@ protected:
             ChooseStart();  // the menu fades on the real clock
             // Exact steps: what a level leaves behind must not depend on the machine's load.
             vostrel::FakeClock clock;
-            NewGame(game_);
+            NewGameInTime();
             for (int level = 0; level < LEVELS_PER_GAME; ++level) {
                 clock.Advance(FRAME_MS);
-                PlayPass(game_);
+                PlayPassInTime();
                 levels.push_back(Take());
                 if (level + 1 < LEVELS_PER_GAME) {
                     PutWaypointUnderHero();
                     clock.Advance(FRAME_MS);
-                    PlayPass(game_);
+                    PlayPassInTime();
                 }
             }
             vostrel::PushKeyDown(SDLK_ESCAPE);
             clock.Advance(FRAME_MS);
             PlayUntil("Escape");
-            LeavePlay(game_);
+            LeavePlayInTime();
         });
         return levels;
     }
@@ -132,7 +130,7 @@ TEST_F(LongRunTest, BackgroundsLaidBeforeALevelChangeNoPixelOfIt)
     vostrel::CaptureStdout([&] {
         ChooseStart();
         vostrel::FakeClock clock;
-        NewGame(game_);
+        NewGameInTime();
         std::vector<Sprite*> earlier;
         for (int set = 0; set < EARLIER_SETS; ++set) {
             for (Sprite* tile : DrawnBackgroundTiles()) {
@@ -142,7 +140,7 @@ TEST_F(LongRunTest, BackgroundsLaidBeforeALevelChangeNoPixelOfIt)
         // The snowland is laid above those copies.
         PutWaypointUnderHero();
         clock.Advance(FRAME_MS);
-        PlayPass(game_);
+        PlayPassInTime();
         level = game_.levelIndex;
 
         game_.sync->Update();  // a step of 0: nothing moves, animates or fades between the frames
@@ -167,7 +165,7 @@ TEST_F(LongRunTest, BackgroundsLaidBeforeALevelChangeNoPixelOfIt)
         vostrel::PushKeyDown(SDLK_ESCAPE);
         clock.Advance(FRAME_MS);
         PlayUntil("Escape");
-        LeavePlay(game_);
+        LeavePlayInTime();
     });
     game_.keyboard->SetKeyState(SDLK_ESCAPE, false);
     ASSERT_EQ(1, level) << "the snowland was not laid";

@@ -7,6 +7,7 @@
 #include "game/MenuPass.h"
 #include "game/ScreenLayers.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/ScreenChecks.h"
 
 #include <SDL/SDL.h>
 
@@ -28,12 +29,12 @@ protected:
     void Press(int key)
     {
         vostrel::PushKeyDown(key);
-        MenuPass(game_);
+        MenuPassInTime();
     }
     void Release(int key)
     {
         vostrel::PushKeyUp(key);
-        MenuPass(game_);
+        MenuPassInTime();
     }
     // A menu pass that enters the story screen, whose wait ends at a key pressed
     // during the fade-out, as soon as the wait begins.
@@ -58,7 +59,7 @@ int Count(std::string const& text, std::string const& part)
 TEST_F(MenuTest, LaysTheItemsOutBelowTheMiddleWithTheMarkerLeftOfTheSelectedOne)
 {
     game_.selectedItem = ITEM_STORY;
-    MenuPass(game_);
+    MenuPassInTime();
 
     int ys[ITEM_COUNT] = {340, 400, 460};
     for (int i = 0; i < ITEM_COUNT; ++i) {
@@ -76,8 +77,8 @@ TEST_F(MenuTest, LaysTheItemsOutBelowTheMiddleWithTheMarkerLeftOfTheSelectedOne)
 
 TEST_F(MenuTest, ShowsTheMenuOverTheSplash)
 {
-    MenuPass(game_);
-    MenuPass(game_);
+    MenuPassInTime();
+    MenuPassInTime();
     vostrel::Image shot = SaveScreenshot("menu");
     // "Start", at full size, begins at the middle of the screen in green.
     bool green = false;
@@ -88,6 +89,7 @@ TEST_F(MenuTest, ShowsTheMenuOverTheSplash)
         }
     }
     EXPECT_TRUE(green) << "no green text where \"Start\" stands";
+    EXPECT_GT(PictureShare(shot, "splashscreen.bmp"), 0.95) << "the splash is not beneath the items";
 }
 
 TEST_F(MenuTest, WrapsTheSelectionAroundAtBothEnds)
@@ -106,7 +108,7 @@ TEST_F(MenuTest, ActsOncePerPressHoweverLongTheKeyIsHeld)
 {
     Press(SDLK_DOWN);
     for (int pass = 0; pass < 5; ++pass) {
-        MenuPass(game_);
+        MenuPassInTime();
     }
     EXPECT_EQ(ITEM_STORY, game_.selectedItem);
     EXPECT_FALSE(game_.keyboard->GetIsDown(SDLK_DOWN));
@@ -119,7 +121,7 @@ TEST_F(MenuTest, UpAndDownInOnePassCancelOut)
 {
     vostrel::PushKeyDown(SDLK_UP);
     vostrel::PushKeyDown(SDLK_DOWN);
-    MenuPass(game_);
+    MenuPassInTime();
     EXPECT_EQ(ITEM_START, game_.selectedItem);
 }
 
@@ -187,7 +189,7 @@ TEST_F(MenuTest, RestoresTheMenuAfterAFade)
         EXPECT_EQ(1.0f, sprite->GetAlphaLevel());
     }
     // Restored sprites no longer fade: a frame leaves them opaque.
-    MenuPass(game_);
+    MenuPassInTime();
     EXPECT_EQ(1.0f, game_.menuSplash->GetAlphaLevel());
     EXPECT_EQ(1.0f, game_.marker->GetAlphaLevel());
 }

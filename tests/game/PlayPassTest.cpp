@@ -1,5 +1,4 @@
 #include "engine/EventCore.h"
-#include "game/PlayPass.h"
 #include "tests/game/DelayWatch.h"
 #include "tests/game/GameFixture.h"
 #include "world/Map.h"
@@ -33,7 +32,7 @@ protected:
         vostrel::PushKeyDown(SDLK_ESCAPE);
         vostrel::CaptureStdout([this] {
             PlayUntil("Escape");
-            LeavePlay(game_);
+            LeavePlayInTime();
         });
     }
 
@@ -43,7 +42,7 @@ protected:
         game_.previousTicks = static_cast<int>(clock_->Now());
         clock_->Advance(elapsed);
         DelayWatch watch(true);
-        vostrel::CaptureStdout([this] { PlayPass(game_); });
+        vostrel::CaptureStdout([] { PlayPassInTime(); });
         return watch.Delays();
     }
 
@@ -73,7 +72,7 @@ TEST_F(PlayPassTest, MeasuresTheNextPassFromThisPassesReading)
     Uint32 reading = clock_->Now();
     {
         DelayWatch watch(true);
-        vostrel::CaptureStdout([this] { PlayPass(game_); });
+        vostrel::CaptureStdout([] { PlayPassInTime(); });
     }
     EXPECT_EQ(static_cast<int>(reading), game_.previousTicks);
     EXPECT_EQ(static_cast<int>(reading), game_.currentTicks);

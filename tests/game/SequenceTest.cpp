@@ -4,12 +4,11 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "game/Levels.h"
-#include "game/LevelChange.h"
 #include "game/Makers.h"
-#include "game/NewGame.h"
-#include "game/PlayPass.h"
 #include "game/ScreenLayers.h"
+#include "tests/game/DelayWatch.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/ScreenChecks.h"
 #include "tests/support/FakeClock.h"
 #include "world/Animation.h"
 #include "world/Bullet.h"
@@ -22,14 +21,17 @@
 #include <SDL/SDL.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-const vostrel::Rgb ORANGE = {241, 112, 0};
-const vostrel::Rgb TEXT_GREEN = {1, 255, 2};
 const Uint32 FRAME_MS = 16;
+// The rest after a quick pass, and the ending's pauses before and with its picture.
+const Uint32 PLAY_REST_MS = 5;
+const Uint32 BEFORE_ENDING_PICTURE_MS = 2000;
+const Uint32 ENDING_PICTURE_MS = 4000;
 
 int Count(std::string const& text, std::string const& part)
 {
@@ -40,41 +42,6 @@ int Count(std::string const& text, std::string const& part)
     return n;
 }
 
-// The smallest rectangle holding every pixel of one colour.
-struct Box {
-    int left = 1 << 20;
-    int top = 1 << 20;
-    int right = -1;
-    int bottom = -1;
-    bool Empty() const { return right < 0; }
-};
-
-Box Find(vostrel::Image const& image, vostrel::Rgb colour)
-{
-    Box box;
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            if (image.Pixel(x, y) == colour) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x);
-                box.bottom = std::max(box.bottom, y);
-            }
-        }
-    }
-    return box;
-}
-
-// A solid text's pixels sit in the top-left corner of its padded texture,
-// the texture centred on (x, y).
-void ExpectSolidTextCentredOn(Box const& box, Texture& text, int x, int y)
-{
-    EXPECT_GE(box.left, x - text.GetW() / 2);
-    EXPECT_LE(box.left, x - text.GetW() / 2 + 4);
-    EXPECT_GE(box.top, y - text.GetH() / 2);
-    EXPECT_LE(box.bottom, y + text.GetH() / 2);
-}
-
 class SequenceTest : public GameTest {
 protected:
     // From the menu into the first frame of a new game, as the "Start" item does.
@@ -82,7 +49,7 @@ protected:
     {
         return vostrel::CaptureStdout([this] {
             ChooseStart();
-            NewGame(game_);
+            NewGameInTime();
         });
     }
     // From the grassland straight to the level after it, as its waypoint does.
@@ -98,7 +65,7 @@ protected:
             vostrel::FakeClock clock;
             for (int i = 0; i < count; ++i) {
                 clock.Advance(FRAME_MS);
-                PlayPass(game_);
+                PlayPassInTime();
             }
         });
     }
@@ -115,7 +82,7 @@ protected:
     {
         vostrel::PushKeyDown(SDLK_ESCAPE);
         std::string play = PlayLoop("Escape");
-        return play + vostrel::CaptureStdout([this] { LeavePlay(game_); });
+        return play + vostrel::CaptureStdout([] { LeavePlayInTime(); });
     }
     // A motionless shot that hits the hero in the next world step.
     void ShootHero(int damage)
@@ -129,7 +96,7 @@ protected:
     void SkipToDeadland()
     {
         game_.levelIndex = 1;
-        vostrel::CaptureStdout([this] { LevelChange(game_); });
+        vostrel::CaptureStdout([] { LevelChangeInTime(); });
     }
     void TearDown() override { game_.keyboard->SetKeyState(SDLK_ESCAPE, false); }
 
@@ -152,9 +119,10 @@ protected:
     {
         vostrel::Image shot = vostrel::GrabWindow();
         Texture text(game_.font16, title, SOLID, COLOR_ORANGE, 255, 255, 255);
-        Box box = Find(shot, ORANGE);
-        ASSERT_FALSE(box.Empty()) << "no title card on the screen";
+        vostrel::Box box = Find(shot, TEXT_ORANGE);
+        ASSERT_FALSE(IsEmpty(box)) << "no title card on the screen";
         ExpectSolidTextCentredOn(box, text, 213, 160);
+        EXPECT_GT(BlackShare(shot), 0.95) << "the title card is not alone on the screen";
     }
 };
 
@@ -272,7 +240,7 @@ TEST_F(SequenceTest, TheHeroKeepsItsHitPointsFromLevelToLevel)
     BeginGame();
     QuietTheLevel();
     game_.hero->SetHP(4);
-    vostrel::CaptureStdout([this] { LevelChange(game_); });
+    vostrel::CaptureStdout([] { LevelChangeInTime(); });
     EXPECT_EQ(4, game_.hero->GetHP());
     ExpectHeroAndHeartsOnTop(4);
 
@@ -280,7 +248,7 @@ TEST_F(SequenceTest, TheHeroKeepsItsHitPointsFromLevelToLevel)
     QuietTheLevel();
     game_.hero->SetHP(1);
     Passes(1);
-    vostrel::CaptureStdout([this] { LevelChange(game_); });
+    vostrel::CaptureStdout([] { LevelChangeInTime(); });
     EXPECT_EQ(1, game_.hero->GetHP());
     ExpectHeroAndHeartsOnTop(1);
     EndGame();
@@ -317,7 +285,7 @@ TEST_F(SequenceTest, AHeroDyingAsItReachesTheWaypointPlaysOnePassOfTheNextLevelT
     }
 
     int textures = LiveTextureCount();
-    std::string end = vostrel::CaptureStdout([this] { LeavePlay(game_); });
+    std::string end = vostrel::CaptureStdout([] { LeavePlayInTime(); });
     vostrel::Image shot = SaveScreenshot("game-over");
     EXPECT_EQ(textures, LiveTextureCount()) << "the game-over texts' textures outlived them";
     EXPECT_EQ(1, Count(end, "Omgh... ur dead!\n"));
@@ -325,26 +293,42 @@ TEST_F(SequenceTest, AHeroDyingAsItReachesTheWaypointPlaysOnePassOfTheNextLevelT
     EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed());
 
     Texture burned(game_.font32, "Pumko is burned to ashes!", SOLID, COLOR_ORANGE, 255, 255, 255);
-    Box orange = Find(shot, ORANGE);
-    ASSERT_FALSE(orange.Empty()) << "no \"Pumko is burned to ashes!\"";
+    vostrel::Box orange = Find(shot, TEXT_ORANGE);
+    ASSERT_FALSE(IsEmpty(orange)) << "no \"Pumko is burned to ashes!\"";
     ExpectSolidTextCentredOn(orange, burned, 320, 240);
     Texture theEnd(game_.font32, "The End..", SHADED, COLOR_GREEN, 255, 255, 255);
-    Box green = Find(shot, TEXT_GREEN);
-    ASSERT_FALSE(green.Empty()) << "no \"The End..\"";
+    vostrel::Box green = Find(shot, TEXT_GREEN);
+    ASSERT_FALSE(IsEmpty(green)) << "no \"The End..\"";
     EXPECT_GE(green.left, 320 - theEnd.GetW() / 2);
     EXPECT_GE(green.top, 340 - theEnd.GetH() / 2);
-    EXPECT_LE(green.bottom, 340 + theEnd.GetH() / 2);
+    EXPECT_LE(green.bottom, 340 + theEnd.GetH() / 2 + 1);
+    // Its layer holds the texts and the story lines, on black.
+    EXPECT_GT(BlackShare(shot), 0.8) << "the game-over texts are not on a screen of their own";
 }
 
-TEST_F(SequenceTest, TheBosssDeathShowsTheEndingAndThenTheMenuWhileTheHeroLives)
+TEST_F(SequenceTest, TheBosssDeathKeepsTheLastFrameThenShowsTheEndingAndThenTheMenuWhileTheHeroLives)
 {
     BeginGame();
     SkipToDeadland();
     BossClone()->SetHP(0);
-    PushKeyDownLater(SDLK_SPACE, 500);  // during the ending's pauses
-    std::string play = PlayLoop("the ending, once a key ends its wait");
+    // The last screen seen through a pause of each length; the pauses themselves are skipped.
+    std::map<Uint32, vostrel::Image> screens;
+    std::string play;
+    {
+        DelayWatch pauses(true, [&screens](Uint32 milliseconds) {
+            screens.insert_or_assign(milliseconds, vostrel::GrabWindow());
+            if (milliseconds == ENDING_PICTURE_MS) {
+                vostrel::PushKeyDown(SDLK_SPACE);  // during the ending's pauses
+            }
+        });
+        play = vostrel::CaptureStdout([this] {
+            vostrel::FakeClock clock;
+            game_.previousTicks = static_cast<int>(clock.Now());  // the pass rests right after its frame
+            PlayUntil("the ending, once a key ends its wait");
+        });
+    }
     SaveScreenshot("ending");
-    std::string end = vostrel::CaptureStdout([this] { LeavePlay(game_); });
+    std::string end = vostrel::CaptureStdout([] { LeavePlayInTime(); });
 
     EXPECT_EQ(1, Count(play, "Map boss slayed!\n"));
     EXPECT_EQ(1, Count(play, "Evil bat defeated!\n"));
@@ -352,6 +336,16 @@ TEST_F(SequenceTest, TheBosssDeathShowsTheEndingAndThenTheMenuWhileTheHeroLives)
     EXPECT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
     EXPECT_EQ(0, game_.levelIndex);
     EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed());
+
+    for (Uint32 pause : {PLAY_REST_MS, BEFORE_ENDING_PICTURE_MS, ENDING_PICTURE_MS}) {
+        ASSERT_EQ(1u, screens.count(pause)) << "no pause of " << pause << " ms";
+    }
+    vostrel::Image const& lastPlay = screens.at(PLAY_REST_MS);
+    EXPECT_LT(PictureShare(lastPlay, "theend.bmp"), 0.5) << "the ending picture came before the last frame of play";
+    EXPECT_EQ(0, DifferingPixels(lastPlay, screens.at(BEFORE_ENDING_PICTURE_MS)))
+        << "the last frame of play did not stay on the screen before the ending picture";
+    EXPECT_GT(PictureShare(screens.at(ENDING_PICTURE_MS), "theend.bmp"), 0.95)
+        << "the ending picture is not on the screen through its pause";
 }
 
 TEST_F(SequenceTest, TheBossDyingWithTheHeroShowsTheEndingAndThenGameOver)
@@ -362,7 +356,7 @@ TEST_F(SequenceTest, TheBossDyingWithTheHeroShowsTheEndingAndThenGameOver)
     game_.hero->SetHP(0);
     PushKeyDownLater(SDLK_SPACE, 500);
     std::string log = PlayLoop("the ending, once a key ends its wait");
-    log += vostrel::CaptureStdout([this] { LeavePlay(game_); });
+    log += vostrel::CaptureStdout([] { LeavePlayInTime(); });
 
     size_t ending = log.find("Evil bat defeated!\n");
     size_t gameOver = log.find("Omgh... ur dead!\n");

@@ -4,8 +4,6 @@
 #include "engine/SoundCore.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
-#include "game/NewGame.h"
-#include "game/PlayPass.h"
 #include "game/ScreenLayers.h"
 #include "tests/game/GameFixture.h"
 #include "world/Creature.h"
@@ -129,7 +127,7 @@ protected:
             vostrel::FakeClock clock;
             clock_ = &clock;
             std::set<Sprite*> marked = MarkedOnPlayLayer();
-            NewGame(game_);
+            NewGameInTime();
             ExpectGone(marked, "of a new game");
             ++generations_;
             PressKey(SDLK_UP);
@@ -137,7 +135,7 @@ protected:
             Finish(outcome);
             vostrel::DrainEvents();
             clock_ = nullptr;
-            LeavePlay(game_);
+            LeavePlayInTime();
         });
         if (HasFailure() && !failedBefore) {
             std::cout << log;
@@ -208,7 +206,7 @@ protected:
     {
         int level = game_.levelIndex;
         clock_->Advance(FRAME_MS);
-        PlayPass(game_);
+        PlayPassInTime();
         // A level may end in its first pass too, when its waypoint lies by the start;
         // then the next level's sprites may take freed addresses, and the check waits.
         while (game_.levelIndex != level && game_.levelIndex != 0) {
@@ -216,7 +214,7 @@ protected:
             level = game_.levelIndex;
             std::set<Sprite*> marked = MarkedOnPlayLayer();
             clock_->Advance(FRAME_MS);
-            PlayPass(game_);
+            PlayPassInTime();
             if (game_.levelIndex == level) {
                 ExpectGone(marked, "after a level change");
             }
@@ -352,11 +350,11 @@ TEST_F(SoakTest, GameOversMakeTheirSoundOnce)
         log += vostrel::CaptureStdout([&] {
             ChooseStart();
             vostrel::FakeClock clock;
-            NewGame(game_);
+            NewGameInTime();
             game_.hero->SetHP(0);
             clock.Advance(FRAME_MS);
             PlayUntil("the hero's death");
-            LeavePlay(game_);
+            LeavePlayInTime();
         });
         sounds.push_back(SoundCore::GetInstance()->GetSoundCount());
     }

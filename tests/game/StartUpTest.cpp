@@ -4,6 +4,7 @@
 #include "game/ScreenLayers.h"
 #include "game/Scorebar.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/ScreenChecks.h"
 #include "world/Animation.h"
 #include "world/Creature.h"
 #include "world/LogicCore.h"
@@ -88,6 +89,29 @@ TEST_F(StartUpTest, LogsEachStepOnceBesideTheFilesItLoads)
         "Screen layer set to 2!", "Screen layer set to 3!", "Screen layer set to 4!", "Screen layer set to 0!",
         "Screen layer set to 2!"};
     EXPECT_EQ(expected, steps);
+}
+
+// The splash fills the screen under each loading text, in orange along the bottom.
+TEST_F(StartUpTest, ShowsTheSplashWithLoadingThenWithPressAnyKey)
+{
+    Texture loading(game_.font24, "Loading..", SOLID, COLOR_ORANGE, 255, 255, 255);
+    Texture ready(game_.font24, "Loading.. Ok! Press any key..", SOLID, COLOR_ORANGE, 255, 255, 255);
+    struct Frame {
+        char const* when;
+        vostrel::Image const& shot;
+        Texture& text;
+        int x;
+    } const frames[] = {
+        {"while the rest loads", Loading().loadingFrame, loading, loading.GetW()},
+        {"through the wait for a key", Loading().waitingFrame, ready, ready.GetW() / 2 + 65},
+    };
+    for (Frame const& frame : frames) {
+        SCOPED_TRACE(frame.when);
+        EXPECT_GT(PictureShare(frame.shot, "splashscreen.bmp"), 0.95) << "the splash is not on the screen";
+        vostrel::Box text = Find(frame.shot, TEXT_ORANGE);
+        ASSERT_FALSE(IsEmpty(text)) << "no loading text on the screen";
+        ExpectSolidTextCentredOn(text, frame.text, frame.x, 480 - frame.text.GetH());
+    }
 }
 
 TEST_F(StartUpTest, NamesTheWindow)

@@ -1,0 +1,73 @@
+#include "tests/game/ScreenChecks.h"
+
+#include "engine/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Where the game centres its full-screen pictures.
+const int SCREEN_MIDDLE_X = 320;
+const int SCREEN_MIDDLE_Y = 240;
+
+double ShareOfScreen(vostrel::Image const& shot, int pixels)
+{
+    return static_cast<double>(pixels) / (shot.Width() * shot.Height());
+}
+
+} // namespace
+
+vostrel::Box Find(vostrel::Image const& shot, vostrel::Rgb colour)
+{
+    vostrel::Box box = {shot.Width(), shot.Height(), 0, 0};
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            if (shot.Pixel(x, y) == colour) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x + 1);
+                box.bottom = std::max(box.bottom, y + 1);
+            }
+        }
+    }
+    return box;
+}
+
+bool IsEmpty(vostrel::Box const& box)
+{
+    return box.right <= box.left;
+}
+
+void ExpectSolidTextCentredOn(vostrel::Box const& box, Texture& text, int x, int y)
+{
+    EXPECT_GE(box.left, x - text.GetW() / 2);
+    EXPECT_LE(box.left, x - text.GetW() / 2 + 4);
+    EXPECT_GE(box.top, y - text.GetH() / 2);
+    EXPECT_LE(box.bottom, y + text.GetH() / 2 + 1);
+}
+
+double PictureShare(vostrel::Image const& shot, char const* file)
+{
+    vostrel::Image const picture = vostrel::LoadBmp(std::string(VOSTREL_DATA_DIR) + "/" + file);
+    EXPECT_GT(picture.Width(), 0) << file << " could not be read";
+    return ShareOfScreen(shot, vostrel::MatchingScreenPixels(shot, picture, SCREEN_MIDDLE_X, SCREEN_MIDDLE_Y));
+}
+
+double BlackShare(vostrel::Image const& shot)
+{
+    return ShareOfScreen(shot, vostrel::CountPixels(shot, {0, 0, shot.Width(), shot.Height()}, vostrel::IsBlack));
+}
+
+int DifferingPixels(vostrel::Image const& one, vostrel::Image const& other)
+{
+    int count = 0;
+    for (int y = 0; y < std::max(one.Height(), other.Height()); ++y) {
+        for (int x = 0; x < std::max(one.Width(), other.Width()); ++x) {
+            count += one.Pixel(x, y) != other.Pixel(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
