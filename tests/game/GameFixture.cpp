@@ -215,9 +215,9 @@ void PlayUntil(std::string const& end)
 void InTime(void (*stretch)(MainState&), std::string const& name)
 {
     MainState& game = LoadedGame();
-    vostrel::Watchdog watchdog("the game's " + name + " to return (level index " + std::to_string(game.levelIndex) +
-                               ", screen layer " + std::to_string(game.graphicCore->GetCurrentLayer()) +
-                               "): did it open a screen that waits for a key?");
+    vostrel::Watchdog watchdog("the game's " + name + ", begun at level index " + std::to_string(game.levelIndex) +
+                               " on screen layer " + std::to_string(game.graphicCore->GetCurrentLayer()) +
+                               ", to return: did it open a screen that waits for a key?");
     stretch(game);
 }
 
