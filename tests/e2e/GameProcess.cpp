@@ -112,12 +112,6 @@ bool GameProcess::OutputAhead(std::string const& text)
     return output_.find(text, cursor_) != std::string::npos;
 }
 
-std::string GameProcess::TextAhead()
-{
-    std::lock_guard<std::mutex> lock(outputMutex_);
-    return output_.substr(cursor_);
-}
-
 int GameProcess::WaitForExit(Seconds timeout)
 {
     auto const deadline = Clock::now() + timeout;

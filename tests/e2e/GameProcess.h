@@ -38,8 +38,6 @@ public:
     bool WaitForOutput(std::string const& text, Seconds timeout = Seconds(30));
     // Whether text appeared after the previous text waited for, as yet.
     bool OutputAhead(std::string const& text);
-    // All that the game wrote after the previous text waited for, as yet.
-    std::string TextAhead();
 
     // The exit code (128 + signal for a killed game); -1 when the game
     // did not end in time, after which it is killed.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <thread>
 
 namespace vostrel {
@@ -19,6 +21,11 @@ constexpr auto HOLD_TIMEOUT = std::chrono::seconds(30);
 constexpr auto GRAB_INTERVAL = std::chrono::milliseconds(100);
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(50);
 constexpr auto TURN_TIME = std::chrono::milliseconds(300);
+// The hero's heading grows as he turns left: counter-clockwise on the screen.
+constexpr int LEFT = 1;
+constexpr int RIGHT = -1;
+// Far more than a heading told a degree or two off.
+constexpr int TURN_SHOWN = 10;
 // The first pass after a key-up may have read its events before it; the
 // second has not, and the third line follows the second pass's frame.
 constexpr int SETTLING_PASSES = 3;
@@ -41,6 +48,13 @@ std::string CurrentTestName()
 {
     ::testing::TestInfo const* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+// From one heading to another the short way round, in (-180, 180].
+int TurnBetween(int from, int to)
+{
+    int const turn = ((to - from) % 360 + 360) % 360;
+    return turn > 180 ? turn - 360 : turn;
 }
 
 std::string Join(std::vector<std::string> const& keys)
@@ -186,11 +200,14 @@ Evidence GameSession::HeroDied()
 
 ::testing::AssertionResult GameSession::PlayBriefly(Milliseconds walk)
 {
-    ::testing::AssertionResult result = Steered("Up", walk);
-    result = result ? Steered("Left", TURN_TIME) : result;
-    result = result ? Steered("Right", TURN_TIME) : result;
-    // Each shot's bullet leaves the world within its range.
-    return result ? HeldUntil({"Control_L"}, Either(BulletLeft(), HeroDied())) : result;
+    auto const shot = [this](Image const& before) { return HeroShot(before); };
+    auto const turnedLeft = [this](Image const& before) { return HeroTurned(before, LEFT); };
+    auto const turnedRight = [this](Image const& before) { return HeroTurned(before, RIGHT); };
+    auto const walked = [this](Image const&) { return HeroWalked(); };
+    ::testing::AssertionResult result = Played({"Control_L"}, shot);
+    result = result ? Played({"Left"}, turnedLeft, TURN_TIME) : result;
+    result = result ? Played({"Right"}, turnedRight, TURN_TIME) : result;
+    return result ? Played({"Up"}, walked, walk) : result;
 }
 
 ::testing::AssertionResult GameSession::ShootUntilReported(std::string const& errorText)
@@ -297,45 +314,100 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
     }
 }
 
-::testing::AssertionResult GameSession::Steered(std::string const& key, Milliseconds atLeast)
+::testing::AssertionResult GameSession::Played(Keys const& keys, EvidenceFrom const& evidenceFrom,
+                                               Milliseconds atLeast)
 {
-    Image before(0, 0);
-    ::testing::AssertionResult settled = SettledPlay(before);
-    if (!settled || HeroDied().shown()) {
-        return settled;
+    Image settled(0, 0);
+    ::testing::AssertionResult result = SettledPlay(keys, settled);
+    if (!result) {
+        return result;
     }
-    return HeldUntil({"Control_L", key}, Either(HeroChangedFrom(before), HeroDied()), atLeast);
+    Evidence const evidence = evidenceFrom(settled);
+    auto const seen = std::make_shared<bool>(false);
+    Evidence const remembered = {evidence.what, [evidence, seen]() {
+                                     *seen = *seen || evidence.shown();
+                                     return *seen;
+                                 }};
+    result = HeldUntil(keys, Either(remembered, HeroDied()), atLeast);
+    if (!result) {
+        return result << "\n(the window then: " << SavedGrab("play") << ")";
+    }
+    if (!*seen) {
+        return Failure("the hero died before the game showed " + evidence.what);
+    }
+    return result;
 }
 
-::testing::AssertionResult GameSession::SettledPlay(Image& picture)
+::testing::AssertionResult GameSession::SettledPlay(Keys const& next, Image& picture)
 {
     size_t const from = game_->Stdout().size();
     Evidence const passes = {
         std::to_string(SETTLING_PASSES) + " more world-step lines", [this, from]() {
             return CountWorldStepLines(game_->Stdout().substr(from)) >= SETTLING_PASSES;
         }};
-    if (!WaitFor(Either(passes, HeroDied()), HOLD_TIMEOUT)) {
-        return Failure("the game never showed " + passes.what);
-    }
-    picture = window_->Grab();
-    if (picture.Width() == 0) {
-        return Failure("the window could not be read");
+    // A splat or a creature over the hero hides him for a while.
+    Evidence const hero = {"the hero clearly at the screen's middle", [this, &picture]() {
+                               picture = window_->Grab();
+                               return HeroHeading(picture).has_value();
+                           }};
+    for (Evidence const& settled : {passes, hero}) {
+        if (!WaitFor(Either(settled, HeroDied()), HOLD_TIMEOUT)) {
+            return Failure("the game never showed " + settled.what + " (see " +
+                           SavedGrab("unsettled") + ")");
+        }
+        if (HeroDied().shown()) {
+            return Failure("the hero died before " + Join(next) + " was held");
+        }
     }
     return ::testing::AssertionSuccess();
 }
 
-Evidence GameSession::HeroChangedFrom(Image const& before)
+Evidence GameSession::HeroShot(Image const& before)
 {
-    return {"the hero walking or turning", [this, before]() {
+    // A bullet in flight only moves away from the hero: one nearer than any
+    // that the settled picture showed is a new shot's.
+    std::optional<double> const old = NearestHeroBullet(before, HeroHeading(before).value());
+    return {"the hero's bullet ahead of him", [this, old]() {
                 Image const now = window_->Grab();
-                return now.Width() > 0 && !SameHero(before, now);
+                std::optional<int> const heading = HeroHeading(now);
+                std::optional<double> const bullet =
+                    heading ? NearestHeroBullet(now, *heading) : std::nullopt;
+                return bullet && (!old || *bullet < *old);
             }};
 }
 
-Evidence GameSession::BulletLeft()
+Evidence GameSession::HeroTurned(Image const& before, int direction)
 {
-    return {"a bullet leaving the world (a frame without its world-step line)",
-            [this]() { return ShowsABulletLeaving(game_->TextAhead()); }};
+    // Followed from grab to grab, each well under half a round apart, so that
+    // a long turn the wrong way never reads as a short one the right way.
+    struct Turn {
+        int heading;
+        int turned;     // the key's way
+        bool wrongWay;  // turned the other way first: the key is not taken as it should be
+    };
+    auto const turn = std::make_shared<Turn>(Turn{HeroHeading(before).value(), 0, false});
+    std::string const way = direction == LEFT ? "counter-clockwise" : "clockwise";
+    return {"the hero turning " + way, [this, turn, direction]() {
+                std::optional<int> const now = HeroHeading(window_->Grab());
+                if (now) {
+                    turn->turned += TurnBetween(turn->heading, *now) * direction;
+                    turn->heading = *now;
+                    turn->wrongWay = turn->wrongWay || turn->turned <= -TURN_SHOWN;
+                }
+                return !turn->wrongWay && turn->turned >= TURN_SHOWN;
+            }};
+}
+
+std::string GameSession::SavedGrab(std::string const& name)
+{
+    std::string const path = BuildPath("screenshots", CurrentTestName() + "-" + name + ".bmp");
+    window_->Grab().SaveBmp(path);
+    return path;
+}
+
+Evidence GameSession::HeroWalked()
+{
+    return {"the hero striding", [this]() { return ShowsHeroStriding(window_->Grab()); }};
 }
 
 }  // namespace vostrel

@@ -62,10 +62,14 @@ protected:
     ::testing::AssertionResult LeaveLoading();
     // From the menu with "Start" selected: "Go!".
     ::testing::AssertionResult StartGame();
-    // Shoots all along while walking forward (for at least the given time),
-    // turning left and turning right, each until the hero's picture shows
-    // it, then until a bullet has left the world. Play ends early, and
-    // well, when the hero dies meanwhile: the game then leads to the menu.
+    // Shoots, turns left, turns right and walks forward (for at least the
+    // given time), each until the hero's own picture shows it: a new bullet
+    // of his ahead of him, his picture turned the key's way, his picture
+    // striding. A splat on him shows none of them.
+    // A death before all of it fails: the hero has 10 hit points, a creature
+    // takes one at most once a second, and the evidence comes in the first
+    // seconds of play, the long walk's only at its start. A death after it
+    // ends play well: the game then leads to the menu.
     ::testing::AssertionResult PlayBriefly(Milliseconds walk);
     // Holds left Ctrl until standard error shows errorText.
     ::testing::AssertionResult ShootUntilReported(std::string const& errorText);
@@ -98,13 +102,23 @@ protected:
 private:
     // False when the time runs out or the game ends first.
     bool WaitFor(Evidence const& evidence, Seconds timeout);
-    // Left Ctrl and key held until the hero walks or turns.
-    ::testing::AssertionResult Steered(std::string const& key, Milliseconds atLeast);
+    // Evidence of a step, told against a settled picture that shows the hero.
+    using EvidenceFrom = std::function<Evidence(Image const& settled)>;
+    // One step of play: a settled picture, then the keys held until the
+    // evidence told against it shows. The hero's death does not stand in for it.
+    ::testing::AssertionResult Played(Keys const& keys, EvidenceFrom const& evidenceFrom,
+                                      Milliseconds atLeast = Milliseconds(0));
     // A grab of play once the game has made a few passes more, so that what
-    // the keys let go of before did is over; or the hero's death.
-    ::testing::AssertionResult SettledPlay(Image& picture);
-    Evidence HeroChangedFrom(Image const& before);
-    Evidence BulletLeft();
+    // the keys let go of before did is over, and the hero shows clearly. The
+    // hero's death before the next keys are held fails.
+    ::testing::AssertionResult SettledPlay(Keys const& next, Image& picture);
+    Evidence HeroShot(Image const& before);
+    // Turned by the key's direction (LEFT or RIGHT) from the heading before.
+    Evidence HeroTurned(Image const& before, int direction);
+    Evidence HeroWalked();
+    // The window as it is now, kept as screenshots/<Suite>.<Test>-<name>.bmp;
+    // its path, for a failure message.
+    std::string SavedGrab(std::string const& name);
 };
 
 }  // namespace vostrel

@@ -1,6 +1,10 @@
 #include "tests/e2e/Screens.h"
 
+#include "tests/e2e/SpriteMatch.h"
 #include "tests/support/Pictures.h"
+
+#include <cmath>
+#include <vector>
 
 namespace vostrel {
 
@@ -15,14 +19,58 @@ constexpr int ITEM_TEXT_ABOVE = 40;
 constexpr int ITEM_TEXT_BELOW = 10;
 // A glyph row of text has far more than this many pixels.
 constexpr int TEXT_PIXELS = 30;
-// The hero's body around its centre; its shots start 16 pixels ahead.
-constexpr int HERO_RADIUS = 10;
-// A stride or a turn changes far more of the body than this.
-constexpr int HERO_CHANGE = 8;
+constexpr int HERO_X = WIDTH / 2;
+constexpr int HERO_Y = HEIGHT / 2;
+// Most of a picture's pixels, where a splat, a creature or a shot may cover
+// the rest; two degrees off its angle already shows fewer.
+constexpr double CLEAR_SIGHT = 0.7;
+// A striding picture's boots stick out beside the body, where the standing
+// picture is see-through: a standing hero leaves some 30 of its pixels
+// unmatched, a striding one hardly more than the standing picture misses.
+constexpr int BOOT_MISSES = 10;
+// The hero's bullets set out from his edge, half his 32-pixel picture ahead,
+// and end at their range of 100 pixels from his middle, or a step beyond.
+constexpr double BULLET_START = 16.0;
+constexpr double BULLET_END = 110.0;
+// Finer than a bullet's place on the screen can tell.
+constexpr double BULLET_SEARCH_STEP = 0.05;
+constexpr double PI = 3.14159265358979323846;
 
 bool IsLit(Rgb colour)
 {
     return !IsBlack(colour);
+}
+
+// The hero's pictures, in the data folder that the game reads.
+Image const& StandingHero()
+{
+    static Image const standing = LoadBmp(VOSTREL_DATA_DIR "/pumko0.bmp");
+    return standing;
+}
+
+std::vector<Image> const& StridingHero()
+{
+    static std::vector<Image> const strides = {LoadBmp(VOSTREL_DATA_DIR "/pumko1.bmp"),
+                                               LoadBmp(VOSTREL_DATA_DIR "/pumko2.bmp")};
+    return strides;
+}
+
+// The share of the picture's sampled pixels that the screen shows there.
+double Seen(Image const& shot, Image const& picture, double x, double y, int angle)
+{
+    SpriteMatch const match = MatchSprite(shot, picture, x, y, angle);
+    return match.sampled > 0 ? static_cast<double>(match.matching) / match.sampled : 0.0;
+}
+
+double SeenAtHero(Image const& shot, Image const& picture, int angle)
+{
+    return Seen(shot, picture, HERO_X, HERO_Y, angle);
+}
+
+int MissedAtHero(Image const& shot, Image const& picture, int angle)
+{
+    SpriteMatch const match = MatchSprite(shot, picture, HERO_X, HERO_Y, angle);
+    return match.sampled - match.matching;
 }
 
 }  // namespace
@@ -62,18 +110,49 @@ bool ShowsFirstHeart(Image const& shot)
     return opaque > 0 && matching * 2 > opaque;
 }
 
-bool SameHero(Image const& one, Image const& other)
+std::optional<int> HeroHeading(Image const& shot)
 {
-    int changed = 0;
-    for (int dy = -HERO_RADIUS; dy <= HERO_RADIUS; ++dy) {
-        for (int dx = -HERO_RADIUS; dx <= HERO_RADIUS; ++dx) {
-            int const x = WIDTH / 2 + dx;
-            int const y = HEIGHT / 2 + dy;
-            bool const inside = dx * dx + dy * dy <= HERO_RADIUS * HERO_RADIUS;
-            changed += (inside && one.Pixel(x, y) != other.Pixel(x, y)) ? 1 : 0;
+    int heading = 0;
+    double seen = 0.0;
+    for (int angle = 0; angle < 360; ++angle) {
+        double const seenAtAngle = SeenAtHero(shot, StandingHero(), angle);
+        if (seenAtAngle > seen) {
+            heading = angle;
+            seen = seenAtAngle;
         }
     }
-    return changed <= HERO_CHANGE;
+    return seen >= CLEAR_SIGHT ? std::optional<int>(heading) : std::nullopt;
+}
+
+bool ShowsHeroStriding(Image const& shot)
+{
+    std::optional<int> const heading = HeroHeading(shot);
+    if (!heading) {
+        return false;
+    }
+    int const standingMissed = MissedAtHero(shot, StandingHero(), *heading);
+    for (Image const& stride : StridingHero()) {
+        if (MissedAtHero(shot, stride, *heading) <= standingMissed + BOOT_MISSES) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<double> NearestHeroBullet(Image const& shot, int heading)
+{
+    static Image const bullet = LoadBmp(VOSTREL_DATA_DIR "/bullet0.bmp");
+    double const radians = heading * PI / 180.0;
+    int const steps = static_cast<int>((BULLET_END - BULLET_START) / BULLET_SEARCH_STEP);
+    for (int step = 0; step <= steps; ++step) {
+        double const ahead = BULLET_START + step * BULLET_SEARCH_STEP;
+        double const x = HERO_X + ahead * std::cos(radians);
+        double const y = HERO_Y - ahead * std::sin(radians);
+        if (Seen(shot, bullet, x, y, heading) >= CLEAR_SIGHT) {
+            return ahead;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace vostrel

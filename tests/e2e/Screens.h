@@ -3,6 +3,8 @@
 
 #include "tests/support/Image.h"
 
+#include <optional>
+
 namespace vostrel {
 
 // What a player sees on the game's screens, told from a screenshot.
@@ -17,10 +19,15 @@ bool IsStoryScreen(Image const& shot);
 // The first heart of the heart row, where a heart icon from the data
 // folder's heart.bmp stands: one icon width in from the right edge.
 bool ShowsFirstHeart(Image const& shot);
-// The hero in the middle of the screen looks the same in both: it has neither
-// walked nor turned in between. Creatures and solid scenery are kept off it,
-// and its bullets set out beyond the part compared.
-bool SameHero(Image const& one, Image const& other);
+// The hero stands at the screen's middle; the level scrolls around him.
+// His heading, in whole degrees counter-clockwise from facing right, when
+// his standing picture shows clearly enough there to tell it.
+std::optional<int> HeroHeading(Image const& shot);
+// One of the hero's striding pictures, which only his walk shows.
+bool ShowsHeroStriding(Image const& shot);
+// How far ahead of the hero along heading the nearest of his bullets is;
+// none when none shows there.
+std::optional<double> NearestHeroBullet(Image const& shot, int heading);
 
 }  // namespace vostrel
 
