@@ -126,18 +126,13 @@ std::string Join(std::vector<std::string> const& keys)
                    ", not " + std::to_string(code));
 }
 
-::testing::AssertionResult GameSession::HeldUntil(Keys const& keys, Evidence const& evidence,
-                                                  Milliseconds atLeast)
+::testing::AssertionResult GameSession::HeldUntil(Keys const& keys, Evidence const& evidence)
 {
-    auto const start = std::chrono::steady_clock::now();
     size_t down = 0;
     while (down < keys.size() && window_->KeyDown(keys[down])) {
         ++down;
     }
     bool const shown = down == keys.size() && WaitFor(evidence, HOLD_TIMEOUT);
-    if (shown) {
-        std::this_thread::sleep_until(start + atLeast);
-    }
     bool released = true;
     for (size_t up = down; up > 0; --up) {
         released = window_->KeyUp(keys[up - 1]) && released;
@@ -323,12 +318,15 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
         return result;
     }
     Evidence const evidence = evidenceFrom(settled);
+    // Let go at once when the hero dies: the menu after the game-over screen
+    // then reads the key-up before its first look at the keys.
     auto const seen = std::make_shared<bool>(false);
-    Evidence const remembered = {evidence.what, [evidence, seen]() {
-                                     *seen = *seen || evidence.shown();
-                                     return *seen;
-                                 }};
-    result = HeldUntil(keys, Either(remembered, HeroDied()), atLeast);
+    auto const until = std::chrono::steady_clock::now() + atLeast;
+    Evidence const held = {evidence.what, [evidence, seen, until]() {
+                               *seen = *seen || evidence.shown();
+                               return *seen && std::chrono::steady_clock::now() >= until;
+                           }};
+    result = HeldUntil(keys, Either(held, HeroDied()));
     if (!result) {
         return result << "\n(the window then: " << SavedGrab("play") << ")";
     }

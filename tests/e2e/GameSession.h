@@ -39,12 +39,11 @@ protected:
     ::testing::AssertionResult ExitedWith(int code, Seconds timeout = Seconds(30));
 
     // Every key the player presses goes through here. The keys go down in
-    // their order and stay down until the game shows the evidence, and for
-    // at least the given time; then they come up. The game reads its key
-    // table once a pass, so a key let go before that pass has seen it is
-    // lost, and one slow pass on a loaded machine takes in any timed press.
-    ::testing::AssertionResult HeldUntil(Keys const& keys, Evidence const& evidence,
-                                         Milliseconds atLeast = Milliseconds(0));
+    // their order and stay down until the game shows the evidence; then they
+    // come up. The game reads its key table once a pass, so a key let go
+    // before that pass has seen it is lost, and one slow pass on a loaded
+    // machine takes in any timed press.
+    ::testing::AssertionResult HeldUntil(Keys const& keys, Evidence const& evidence);
     // Held until the game logs text, which is then waited for in its order.
     ::testing::AssertionResult PressedUntilLogged(Keys const& keys, std::string const& text);
 
@@ -105,7 +104,8 @@ private:
     // Evidence of a step, told against a settled picture that shows the hero.
     using EvidenceFrom = std::function<Evidence(Image const& settled)>;
     // One step of play: a settled picture, then the keys held until the
-    // evidence told against it shows. The hero's death does not stand in for it.
+    // evidence told against it shows, and for at least the given time. The
+    // hero's death does not stand in for it, but ends the hold.
     ::testing::AssertionResult Played(Keys const& keys, EvidenceFrom const& evidenceFrom,
                                       Milliseconds atLeast = Milliseconds(0));
     // A grab of play once the game has made a few passes more, so that what
