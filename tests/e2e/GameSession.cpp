@@ -198,7 +198,7 @@ Evidence GameSession::HeroDied()
     auto const shot = [this](Image const& before) { return HeroShot(before); };
     auto const turnedLeft = [this](Image const& before) { return HeroTurned(before, LEFT); };
     auto const turnedRight = [this](Image const& before) { return HeroTurned(before, RIGHT); };
-    auto const walked = [this](Image const&) { return HeroWalked(); };
+    auto const walked = [this](Image const& before) { return HeroWalked(before); };
     ::testing::AssertionResult result = Played({"Control_L"}, shot);
     result = result ? Played({"Left"}, turnedLeft, TURN_TIME) : result;
     result = result ? Played({"Right"}, turnedRight, TURN_TIME) : result;
@@ -364,12 +364,10 @@ Evidence GameSession::HeroShot(Image const& before)
 {
     // A bullet in flight only moves away from the hero: one nearer than any
     // that the settled picture showed is a new shot's.
-    std::optional<double> const old = NearestHeroBullet(before, HeroHeading(before).value());
-    return {"the hero's bullet ahead of him", [this, old]() {
-                Image const now = window_->Grab();
-                std::optional<int> const heading = HeroHeading(now);
-                std::optional<double> const bullet =
-                    heading ? NearestHeroBullet(now, *heading) : std::nullopt;
+    int const heading = HeroHeading(before).value();
+    std::optional<double> const old = NearestHeroBullet(before, heading);
+    return {"the hero's bullet ahead of him", [this, heading, old]() {
+                std::optional<double> const bullet = NearestHeroBullet(window_->Grab(), heading);
                 return bullet && (!old || *bullet < *old);
             }};
 }
@@ -403,9 +401,11 @@ std::string GameSession::SavedGrab(std::string const& name)
     return path;
 }
 
-Evidence GameSession::HeroWalked()
+Evidence GameSession::HeroWalked(Image const& before)
 {
-    return {"the hero striding", [this]() { return ShowsHeroStriding(window_->Grab()); }};
+    int const heading = HeroHeading(before).value();
+    return {"the hero striding",
+            [this, heading]() { return ShowsHeroStriding(window_->Grab(), heading); }};
 }
 
 }  // namespace vostrel

@@ -112,10 +112,11 @@ private:
     // the keys let go of before did is over, and the hero shows clearly. The
     // hero's death before the next keys are held fails.
     ::testing::AssertionResult SettledPlay(Keys const& next, Image& picture);
+    // Shooting and walking keep the heading that the hero had before.
     Evidence HeroShot(Image const& before);
     // Turned by the key's direction (LEFT or RIGHT) from the heading before.
     Evidence HeroTurned(Image const& before, int direction);
-    Evidence HeroWalked();
+    Evidence HeroWalked(Image const& before);
     // The window as it is now, kept as screenshots/<Suite>.<Test>-<name>.bmp;
     // its path, for a failure message.
     std::string SavedGrab(std::string const& name);

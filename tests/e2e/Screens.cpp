@@ -21,9 +21,9 @@ constexpr int ITEM_TEXT_BELOW = 10;
 constexpr int TEXT_PIXELS = 30;
 constexpr int HERO_X = WIDTH / 2;
 constexpr int HERO_Y = HEIGHT / 2;
-// Most of a picture's pixels, where a splat, a creature or a shot may cover
-// the rest; two degrees off its angle already shows fewer.
-constexpr double CLEAR_SIGHT = 0.7;
+// More than half a picture's pixels, where a splat or a shot may cover the
+// rest; elsewhere on the screen, or several degrees off its angle, fewer match.
+constexpr double CLEAR_SIGHT = 0.5;
 // A striding picture's boots stick out beside the body, where the standing
 // picture is see-through: a standing hero leaves some 30 of its pixels
 // unmatched, a striding one hardly more than the standing picture misses.
@@ -124,15 +124,11 @@ std::optional<int> HeroHeading(Image const& shot)
     return seen >= CLEAR_SIGHT ? std::optional<int>(heading) : std::nullopt;
 }
 
-bool ShowsHeroStriding(Image const& shot)
+bool ShowsHeroStriding(Image const& shot, int heading)
 {
-    std::optional<int> const heading = HeroHeading(shot);
-    if (!heading) {
-        return false;
-    }
-    int const standingMissed = MissedAtHero(shot, StandingHero(), *heading);
+    int const standingMissed = MissedAtHero(shot, StandingHero(), heading);
     for (Image const& stride : StridingHero()) {
-        if (MissedAtHero(shot, stride, *heading) <= standingMissed + BOOT_MISSES) {
+        if (MissedAtHero(shot, stride, heading) <= standingMissed + BOOT_MISSES) {
             return true;
         }
     }

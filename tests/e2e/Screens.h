@@ -23,8 +23,9 @@ bool ShowsFirstHeart(Image const& shot);
 // His heading, in whole degrees counter-clockwise from facing right, when
 // his standing picture shows clearly enough there to tell it.
 std::optional<int> HeroHeading(Image const& shot);
-// One of the hero's striding pictures, which only his walk shows.
-bool ShowsHeroStriding(Image const& shot);
+// One of the hero's striding pictures at the heading, which only his walk
+// shows.
+bool ShowsHeroStriding(Image const& shot, int heading);
 // How far ahead of the hero along heading the nearest of his bullets is;
 // none when none shows there.
 std::optional<double> NearestHeroBullet(Image const& shot, int heading);
