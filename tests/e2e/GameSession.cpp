@@ -19,7 +19,9 @@ constexpr auto WINDOW_TIMEOUT = std::chrono::seconds(30);
 // Long enough for a sanitized game on a loaded machine to answer a key.
 constexpr auto HOLD_TIMEOUT = std::chrono::seconds(30);
 constexpr auto GRAB_INTERVAL = std::chrono::milliseconds(100);
-constexpr auto POLL_INTERVAL = std::chrono::milliseconds(50);
+// Short enough to catch a bullet that a tree just ahead lets the game draw
+// in one frame only.
+constexpr auto POLL_INTERVAL = std::chrono::milliseconds(10);
 constexpr auto TURN_TIME = std::chrono::milliseconds(300);
 // The hero's heading grows as he turns left: counter-clockwise on the screen.
 constexpr int LEFT = 1;
