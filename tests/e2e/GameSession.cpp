@@ -345,7 +345,7 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
         std::to_string(SETTLING_PASSES) + " more world-step lines", [this, from]() {
             return CountWorldStepLines(game_->Stdout().substr(from)) >= SETTLING_PASSES;
         }};
-    // A splat or a creature over the hero hides him for a while.
+    // A splat or a bullet over the hero hides him for a while.
     Evidence const hero = {"the hero clearly at the screen's middle", [this, &picture]() {
                                picture = window_->Grab();
                                return HeroHeading(picture).has_value();
