@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -23,6 +24,8 @@ constexpr auto GRAB_INTERVAL = std::chrono::milliseconds(100);
 // in one frame only.
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(10);
 constexpr auto TURN_TIME = std::chrono::milliseconds(300);
+// Games in which a hero killed early may try to show his play.
+constexpr int PLAY_GAMES = 3;
 // The hero's heading grows as he turns left: counter-clockwise on the screen.
 constexpr int LEFT = 1;
 constexpr int RIGHT = -1;
@@ -197,6 +200,20 @@ Evidence GameSession::HeroDied()
 
 ::testing::AssertionResult GameSession::PlayBriefly(Milliseconds walk)
 {
+    ::testing::AssertionResult result = PlayedEachStep(walk);
+    for (int game = 1; game < PLAY_GAMES && diedEarly_; ++game) {
+        diedEarly_ = false;
+        std::string const why = result.message();
+        std::cout << "A new game plays, as in game " << game << " " << why.substr(0, why.find('\n')) << "\n";
+        result = Logged(MENU_LAYER);
+        result = result ? StartGame() : result;
+        result = result ? PlayedEachStep(walk) : result;
+    }
+    return result;
+}
+
+::testing::AssertionResult GameSession::PlayedEachStep(Milliseconds walk)
+{
     auto const shot = [this](Image const& before) { return HeroShot(before); };
     auto const turnedLeft = [this](Image const& before) { return HeroTurned(before, LEFT); };
     auto const turnedRight = [this](Image const& before) { return HeroTurned(before, RIGHT); };
@@ -333,6 +350,7 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
         return result << "\n(the window then: " << SavedGrab("play") << ")";
     }
     if (!*seen) {
+        diedEarly_ = true;
         return Failure("the hero died before the game showed " + evidence.what);
     }
     return result;
@@ -356,6 +374,7 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
                            SavedGrab("unsettled") + ")");
         }
         if (HeroDied().shown()) {
+            diedEarly_ = true;
             return Failure("the hero died before " + Join(next) + " was held");
         }
     }

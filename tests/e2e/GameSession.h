@@ -65,10 +65,10 @@ protected:
     // given time), each until the hero's own picture shows it: a new bullet
     // of his ahead of him, his picture turned the key's way, his picture
     // striding. A splat on him shows none of them.
-    // A death before all of it fails: the hero has 10 hit points, a creature
-    // takes one at most once a second, and the evidence comes in the first
-    // seconds of play, the long walk's only at its start. A death after it
-    // ends play well: the game then leads to the menu.
+    // A death after all of it ends play well: the game then leads to the
+    // menu. A death before it shows nothing, and the clock may have laid a
+    // level that kills him fast: game over leads back to the menu, where a
+    // new game plays every step again, three games at most.
     ::testing::AssertionResult PlayBriefly(Milliseconds walk);
     // Holds left Ctrl until standard error shows errorText.
     ::testing::AssertionResult ShootUntilReported(std::string const& errorText);
@@ -103,6 +103,9 @@ private:
     bool WaitFor(Evidence const& evidence, Seconds timeout);
     // Evidence of a step, told against a settled picture that shows the hero.
     using EvidenceFrom = std::function<Evidence(Image const& settled)>;
+
+    // Each of PlayBriefly's steps in one game.
+    ::testing::AssertionResult PlayedEachStep(Milliseconds walk);
     // One step of play: a settled picture, then the keys held until the
     // evidence told against it shows, and for at least the given time. The
     // hero's death does not stand in for it, but ends the hold.
@@ -120,6 +123,8 @@ private:
     // The window as it is now, kept as screenshots/<Suite>.<Test>-<name>.bmp;
     // its path, for a failure message.
     std::string SavedGrab(std::string const& name);
+
+    bool diedEarly_ = false;  // the hero died before play showed what it must
 };
 
 }  // namespace vostrel
