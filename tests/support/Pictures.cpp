@@ -2,6 +2,7 @@
 
 #include <SDL/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vostrel {
@@ -109,12 +110,10 @@ int MatchingScreenPixels(Image const& screen, Image const& picture, int x, int y
 {
     Box const place = IconPlace(picture, x, y);
     int count = 0;
-    for (int j = 0; j < screen.Height(); ++j) {
-        for (int i = 0; i < screen.Width(); ++i) {
-            bool const covered = i >= place.left && i < place.right && j >= place.top && j < place.bottom;
-            if (covered && Near(screen.Pixel(i, j), picture.Pixel(i - place.left, j - place.top), ICON_TOLERANCE)) {
-                ++count;
-            }
+    for (int j = std::max(place.top, 0); j < std::min(place.bottom, screen.Height()); ++j) {
+        for (int i = std::max(place.left, 0); i < std::min(place.right, screen.Width()); ++i) {
+            Rgb const colour = picture.Pixel(i - place.left, j - place.top);
+            count += Near(screen.Pixel(i, j), colour, ICON_TOLERANCE) ? 1 : 0;
         }
     }
     return count;
