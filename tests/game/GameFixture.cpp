@@ -59,11 +59,15 @@ void LoadOnce()
         vostrel::PushKeyDown(SDLK_SPACE);
         {
             vostrel::Watchdog watchdog("the queued key to end the loading screen's wait");
+            DelayWatch pauses(false, [](Uint32 milliseconds) {
+                loading.pauses.push_back({milliseconds, vostrel::GrabWindow()});
+            });
             WaitOnLoadingScreen(game);
         }
         loading.waitingFrame = vostrel::GrabWindow();
         PrepareMenu(game);
     });
+    loading.fonts = OpenedFonts();
 }
 
 Uint32 PushQueuedKey(Uint32, void* sym)
@@ -246,13 +250,40 @@ void MenuPassInTime()
     InTime(MenuPass, "menu pass");
 }
 
+std::vector<SeenPause> PausesSeen(std::function<void()> const& stretch, DelayWatch::Pause const& during)
+{
+    std::vector<SeenPause> seen;
+    DelayWatch pauses(true, [&seen, &during](Uint32 milliseconds) {
+        seen.push_back({milliseconds, vostrel::GrabWindow()});
+        if (during) {
+            during(milliseconds);
+        }
+    });
+    stretch();
+    return seen;
+}
+
+std::vector<Uint32> LengthsOf(std::vector<SeenPause> const& pauses)
+{
+    std::vector<Uint32> lengths;
+    for (SeenPause const& pause : pauses) {
+        lengths.push_back(pause.milliseconds);
+    }
+    return lengths;
+}
+
 vostrel::Image SaveScreenshot(std::string const& name)
+{
+    vostrel::Image shot = vostrel::GrabWindow();
+    SaveScreenshot(name, shot);
+    return shot;
+}
+
+void SaveScreenshot(std::string const& name, vostrel::Image const& shot)
 {
     std::string folder = std::string(VOSTREL_BUILD_DIR) + "/screenshots";
     mkdir(folder.c_str(), 0755);
-    vostrel::Image shot = vostrel::GrabWindow();
     shot.SaveBmp(folder + "/" + name + ".bmp");
-    return shot;
 }
 
 void GameTest::SetUpTestSuite()

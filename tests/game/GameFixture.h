@@ -2,6 +2,8 @@
 #define TESTS_GAME_GAMEFIXTURE_H
 
 #include "game/MainState.h"
+#include "tests/game/DelayWatch.h"
+#include "tests/game/FontWatch.h"
 #include "tests/support/TestSupport.h"
 
 #include <SDL/SDL.h>
@@ -16,6 +18,13 @@ class Creature;
 class Placeable;
 class Sprite;
 
+// A pause the game asked of SDL, and the screen at its start: what the player
+// sees through it.
+struct SeenPause {
+    Uint32 milliseconds;
+    vostrel::Image screen;
+};
+
 // What the one start-up of the test process showed.
 struct LoadingRecord {
     std::string log;                   // standard output from the banner to the menu's values
@@ -23,6 +32,8 @@ struct LoadingRecord {
     Uint32 ticksAfterPrototypes;
     vostrel::Image loadingFrame{0, 0};   // the screen while the rest loads
     vostrel::Image waitingFrame{0, 0};   // the screen through the wait for a key
+    std::vector<OpenedFont> fonts;     // opened from the banner to the menu's values
+    std::vector<SeenPause> pauses;     // asked for from the banner to the menu's values
 };
 
 // The real start-up and loading, run once per process with the loading screen's
@@ -80,8 +91,16 @@ void LevelChangeInTime();
 void LeavePlayInTime();
 void MenuPassInTime();
 
+// Runs a stretch of the game with its pauses skipped and the screen grabbed at
+// the start of each; `during` then runs too, as input made through the pause.
+std::vector<SeenPause> PausesSeen(std::function<void()> const& stretch,
+                                  DelayWatch::Pause const& during = nullptr);
+std::vector<Uint32> LengthsOf(std::vector<SeenPause> const& pauses);
+
 // Saves the window as VOSTREL_BUILD_DIR/screenshots/<name>.bmp and returns the picture.
 vostrel::Image SaveScreenshot(std::string const& name);
+// The same for a screen grabbed before.
+void SaveScreenshot(std::string const& name, vostrel::Image const& shot);
 
 // Scenarios on the loaded game: each starts in the menu with the exit flag clear,
 // SDL's queue empty, no bullet in flight and the random generator at a known seed,

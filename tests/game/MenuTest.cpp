@@ -6,14 +6,20 @@
 #include "game/MenuFade.h"
 #include "game/MenuPass.h"
 #include "game/ScreenLayers.h"
+#include "tests/game/FlowTexts.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/ScreenChecks.h"
 
 #include <SDL/SDL.h>
 
 #include <string>
+#include <vector>
 
 namespace {
+
+const Uint32 MENU_PAUSE_MS = 10;
+const Uint32 FADE_PAUSE_MS = 10;
+const Uint32 STORY_PAUSE_MS = 1000;
 
 class MenuTest : public GameTest {
 protected:
@@ -75,21 +81,25 @@ TEST_F(MenuTest, LaysTheItemsOutBelowTheMiddleWithTheMarkerLeftOfTheSelectedOne)
     EXPECT_EQ(240.0, game_.menuSplash->GetY());
 }
 
+// The selected item at full size, the others shrunk, the marker left of the
+// selected one, all over the splash.
 TEST_F(MenuTest, ShowsTheMenuOverTheSplash)
 {
-    MenuPassInTime();
-    MenuPassInTime();
-    vostrel::Image shot = SaveScreenshot("menu");
-    // "Start", at full size, begins at the middle of the screen in green.
-    bool green = false;
-    for (int x = 320; x < 420 && !green; ++x) {
-        for (int y = 320; y < 360 && !green; ++y) {
-            vostrel::Rgb p = shot.Pixel(x, y);
-            green = p.g > 200 && p.r < 60 && p.b < 60;
-        }
+    vostrel::Image const marker = vostrel::LoadBmp(VOSTREL_DATA_DIR "/vornhead.bmp");
+    ASSERT_GT(vostrel::OpaquePixels(marker), 0) << "vornhead.bmp could not be read";
+    int const markerYs[ITEM_COUNT] = {330, 390, 450};
+    for (int selected : {ITEM_STORY, ITEM_EXIT, ITEM_START}) {
+        SCOPED_TRACE("item " + std::to_string(selected) + " selected");
+        game_.selectedItem = selected;
+        MenuPassInTime();
+        vostrel::Image shot = SaveScreenshot("menu");
+        ExpectTextsOf(shot, FlowScreen::MENU, selected);
+        int const markerX = 320 - vostrel::PaddedSide(marker.Width());
+        EXPECT_GT(vostrel::MatchingIconPixels(shot, marker, markerX, markerYs[selected]),
+                  vostrel::OpaquePixels(marker) * 9 / 10)
+            << "the marker is not left of the selected item";
+        EXPECT_GT(PictureShare(shot, "splashscreen.bmp"), 0.95) << "the splash is not beneath the items";
     }
-    EXPECT_TRUE(green) << "no green text where \"Start\" stands";
-    EXPECT_GT(PictureShare(shot, "splashscreen.bmp"), 0.95) << "the splash is not beneath the items";
 }
 
 TEST_F(MenuTest, WrapsTheSelectionAroundAtBothEnds)
@@ -127,18 +137,23 @@ TEST_F(MenuTest, UpAndDownInOnePassCancelOut)
 
 TEST_F(MenuTest, APassWithoutReturnChoosesNothing)
 {
-    std::string log = MenuPassLogged();
+    std::string log;
+    std::vector<SeenPause> pauses = PausesSeen([this, &log] { log = MenuPassLogged(); });
+    EXPECT_EQ(std::vector<Uint32>{MENU_PAUSE_MS}, LengthsOf(pauses));
     EXPECT_EQ(std::string::npos, log.find("Entered the story dialog"));
     EXPECT_EQ(std::string::npos, log.find("Go!"));
     EXPECT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
     EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed());
 }
 
+// Through the pause after the fade-out's last frame, black, and through the
+// story screen's second, the six lines, which stay while it waits.
 TEST_F(MenuTest, ShowsTheStoryUntilAKeyAndTheKeyThatLeavesItChoosesNothing)
 {
     game_.selectedItem = ITEM_STORY;
     vostrel::PushKeyDown(SDLK_RETURN);
-    std::string log = StoryPassLogged(SDLK_RETURN);
+    std::string log;
+    std::vector<SeenPause> pauses = PausesSeen([this, &log] { log = StoryPassLogged(SDLK_RETURN); });
     vostrel::Image shot = SaveScreenshot("story");
 
     EXPECT_EQ(1, Count(log, "Entered the story dialog\n"));
@@ -147,6 +162,19 @@ TEST_F(MenuTest, ShowsTheStoryUntilAKeyAndTheKeyThatLeavesItChoosesNothing)
     EXPECT_FALSE(game_.keyboard->GetIsDown(SDLK_RETURN));
     EXPECT_EQ(0, Count(MenuPassLogged(), "Entered the story dialog\n"));
 
+    std::vector<Uint32> lengths = LengthsOf(pauses);
+    ASSERT_GE(lengths.size(), 3u) << "the menu pass's pause, the fade-out's and the story's";
+    EXPECT_EQ(MENU_PAUSE_MS, lengths.front()) << "the menu pass's pause";
+    for (size_t i = 1; i + 1 < lengths.size(); ++i) {
+        EXPECT_EQ(FADE_PAUSE_MS, lengths[i]) << "the fade-out's pause after its frame " << i;
+    }
+    EXPECT_EQ(STORY_PAUSE_MS, lengths.back()) << "the story screen's pause";
+    EXPECT_GT(BlackShare(pauses[pauses.size() - 2].screen), 0.99) << "the fade-out did not end on black";
+    for (vostrel::Image const* screen : {&pauses.back().screen, &shot}) {
+        ExpectTextsOf(*screen, FlowScreen::STORY);
+        EXPECT_GT(BlackShare(*screen), 0.8) << "the story lines are not on a screen of their own";
+    }
+
     int lineHeight = game_.storyLines[0]->GetHeight();
     int rows[STORY_LINE_COUNT] = {1, 2, 3, 4, 5, 7};
     for (int i = 0; i < STORY_LINE_COUNT; ++i) {
@@ -154,15 +182,6 @@ TEST_F(MenuTest, ShowsTheStoryUntilAKeyAndTheKeyThatLeavesItChoosesNothing)
         EXPECT_EQ(line->GetWidth() / 2, line->GetX()) << "line " << i + 1;
         EXPECT_EQ(rows[i] * lineHeight, line->GetY()) << "line " << i + 1;
     }
-    // The first line's green text starts at the left edge, in its row.
-    bool green = false;
-    for (int x = 0; x < 20 && !green; ++x) {
-        for (int y = lineHeight / 2; y < lineHeight * 3 / 2 && !green; ++y) {
-            vostrel::Rgb p = shot.Pixel(x, y);
-            green = p.g > 200 && p.r < 60 && p.b < 60;
-        }
-    }
-    EXPECT_TRUE(green) << "the first story line is not at the left edge";
 }
 
 TEST_F(MenuTest, EscapeOnTheStoryScreenOnlyLeavesIt)

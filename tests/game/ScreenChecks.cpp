@@ -1,7 +1,5 @@
 #include "tests/game/ScreenChecks.h"
 
-#include "engine/Texture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,35 +17,6 @@ double ShareOfScreen(vostrel::Image const& shot, int pixels)
 }
 
 } // namespace
-
-vostrel::Box Find(vostrel::Image const& shot, vostrel::Rgb colour)
-{
-    vostrel::Box box = {shot.Width(), shot.Height(), 0, 0};
-    for (int y = 0; y < shot.Height(); ++y) {
-        for (int x = 0; x < shot.Width(); ++x) {
-            if (shot.Pixel(x, y) == colour) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x + 1);
-                box.bottom = std::max(box.bottom, y + 1);
-            }
-        }
-    }
-    return box;
-}
-
-bool IsEmpty(vostrel::Box const& box)
-{
-    return box.right <= box.left;
-}
-
-void ExpectSolidTextCentredOn(vostrel::Box const& box, Texture& text, int x, int y)
-{
-    EXPECT_GE(box.left, x - text.GetW() / 2);
-    EXPECT_LE(box.left, x - text.GetW() / 2 + 4);
-    EXPECT_GE(box.top, y - text.GetH() / 2);
-    EXPECT_LE(box.bottom, y + text.GetH() / 2 + 1);
-}
 
 double PictureShare(vostrel::Image const& shot, char const* file)
 {

@@ -2,11 +2,10 @@
 #include "engine/GraphicCore.h"
 #include "engine/Keyboard.h"
 #include "engine/Sprite.h"
-#include "engine/Texture.h"
 #include "game/Levels.h"
 #include "game/Makers.h"
 #include "game/ScreenLayers.h"
-#include "tests/game/DelayWatch.h"
+#include "tests/game/FlowTexts.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/ScreenChecks.h"
 #include "tests/support/FakeClock.h"
@@ -21,7 +20,6 @@
 #include <SDL/SDL.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +30,10 @@ const Uint32 FRAME_MS = 16;
 const Uint32 PLAY_REST_MS = 5;
 const Uint32 BEFORE_ENDING_PICTURE_MS = 2000;
 const Uint32 ENDING_PICTURE_MS = 4000;
+const Uint32 TITLE_CARD_MS = 3000;
+// Game over's pauses before and with its texts.
+const Uint32 BEFORE_GAME_OVER_TEXTS_MS = 1000;
+const Uint32 GAME_OVER_TEXTS_MS = 3000;
 
 int Count(std::string const& text, std::string const& part)
 {
@@ -52,11 +54,18 @@ protected:
             NewGameInTime();
         });
     }
-    // From the grassland straight to the level after it, as its waypoint does.
-    std::string SkipLevel()
+    // From the grassland straight to the level after it, as its waypoint does;
+    // the title card must show through the level change's one pause.
+    std::string SkipLevel(FlowScreen titleCard)
     {
         PutWaypointUnderHero();
-        return Passes(1);
+        std::string log;
+        std::vector<SeenPause> pauses = PausesSeen([this, &log] { log = Passes(1); });
+        EXPECT_EQ(std::vector<Uint32>{TITLE_CARD_MS}, LengthsOf(pauses)) << "the level change's pauses";
+        if (!pauses.empty()) {
+            ExpectTitleCard(pauses.back().screen, titleCard);
+        }
+        return log;
     }
     // Passes of play at exact steps: what the creatures do must not hang on the load.
     std::string Passes(int count)
@@ -69,13 +78,27 @@ protected:
             }
         });
     }
-    // The play loop, on a clock that stands still: its passes take a step of 0.
+    // The play loop, on a clock that stands still: its passes take a step of 0,
+    // and each rests right after its frame.
     std::string PlayLoop(std::string const& end)
     {
-        return vostrel::CaptureStdout([&end] {
+        return vostrel::CaptureStdout([this, &end] {
             vostrel::FakeClock clock;
+            game_.previousTicks = static_cast<int>(clock.Now());
             PlayUntil(end);
         });
+    }
+    // The play loop into the ending once the boss is dead, its pauses skipped
+    // and seen; a key pressed during the picture's pause ends its wait.
+    std::vector<SeenPause> PlayToTheEnding(std::string& log)
+    {
+        auto const pressDuringPicture = [](Uint32 milliseconds) {
+            if (milliseconds == ENDING_PICTURE_MS) {
+                vostrel::PushKeyDown(SDLK_SPACE);
+            }
+        };
+        return PausesSeen([this, &log] { log = PlayLoop("the ending, once a key ends its wait"); },
+                          pressDuringPicture);
     }
     // Escape during play, then whatever the play loop's end leads to.
     std::string EndGame()
@@ -115,14 +138,29 @@ protected:
         EXPECT_EQ(animation->GetSprite(ANIMATION_STANDING), drawn[first - 1]);
     }
 
-    void ExpectTitleCard(char const* title)
+    void ExpectTitleCard(vostrel::Image const& shot, FlowScreen titleCard)
     {
-        vostrel::Image shot = vostrel::GrabWindow();
-        Texture text(game_.font16, title, SOLID, COLOR_ORANGE, 255, 255, 255);
-        vostrel::Box box = Find(shot, TEXT_ORANGE);
-        ASSERT_FALSE(IsEmpty(box)) << "no title card on the screen";
-        ExpectSolidTextCentredOn(box, text, 213, 160);
+        ExpectTextsOf(shot, titleCard);
         EXPECT_GT(BlackShare(shot), 0.95) << "the title card is not alone on the screen";
+    }
+    // Game over, then back to the menu: through its first pause the last frame
+    // drawn stays, through its second its texts show on their layer.
+    std::string GameOverAfter(vostrel::Image const& lastFrame)
+    {
+        std::string log;
+        std::vector<SeenPause> pauses =
+            PausesSeen([&log] { log = vostrel::CaptureStdout([] { LeavePlayInTime(); }); });
+        std::vector<Uint32> const expected = {BEFORE_GAME_OVER_TEXTS_MS, GAME_OVER_TEXTS_MS};
+        EXPECT_EQ(expected, LengthsOf(pauses)) << "game over's pauses";
+        if (pauses.size() == expected.size()) {
+            EXPECT_EQ(0, DifferingPixels(lastFrame, pauses[0].screen))
+                << "the game-over screen did not keep the last frame drawn through its first pause";
+            vostrel::Image const& texts = pauses[1].screen;
+            ExpectTextsOf(texts, FlowScreen::GAME_OVER);
+            EXPECT_GT(BlackShare(texts), 0.8) << "the game-over texts are not on a screen of their own";
+            SaveScreenshot("game-over", texts);
+        }
+        return log;
     }
 };
 
@@ -191,10 +229,9 @@ TEST_F(SequenceTest, PlaysTheThreeLevelsInTurnBehindTheirTitleCards)
 {
     BeginGame();
     Passes(1);
-    std::string change = SkipLevel();
+    std::string change = SkipLevel(FlowScreen::SNOWLAND_TITLE);
     EXPECT_EQ(1, Count(change, "Map waypoint reached!\n"));
     EXPECT_EQ(1, Count(change, "Level :1!\n"));
-    ExpectTitleCard("the Snowland...");
     SaveScreenshot("title-card");
 
     EXPECT_EQ(1, game_.levelIndex);
@@ -213,9 +250,8 @@ TEST_F(SequenceTest, PlaysTheThreeLevelsInTurnBehindTheirTitleCards)
     Passes(20);
     SaveScreenshot("snowland");
 
-    change = SkipLevel();
+    change = SkipLevel(FlowScreen::DEADLAND_TITLE);
     EXPECT_EQ(1, Count(change, "Level :2!\n"));
-    ExpectTitleCard("the Deadland...");
     EXPECT_EQ(2, game_.levelIndex);
     EXPECT_EQ(30, game_.map->GetSizeX());
     EXPECT_EQ(20, game_.map->GetSizeY());
@@ -285,25 +321,11 @@ TEST_F(SequenceTest, AHeroDyingAsItReachesTheWaypointPlaysOnePassOfTheNextLevelT
     }
 
     int textures = LiveTextureCount();
-    std::string end = vostrel::CaptureStdout([] { LeavePlayInTime(); });
-    vostrel::Image shot = SaveScreenshot("game-over");
+    std::string end = GameOverAfter(vostrel::GrabWindow());
     EXPECT_EQ(textures, LiveTextureCount()) << "the game-over texts' textures outlived them";
     EXPECT_EQ(1, Count(end, "Omgh... ur dead!\n"));
     EXPECT_EQ(LAYER_MENU, game_.graphicCore->GetCurrentLayer());
     EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed());
-
-    Texture burned(game_.font32, "Pumko is burned to ashes!", SOLID, COLOR_ORANGE, 255, 255, 255);
-    vostrel::Box orange = Find(shot, TEXT_ORANGE);
-    ASSERT_FALSE(IsEmpty(orange)) << "no \"Pumko is burned to ashes!\"";
-    ExpectSolidTextCentredOn(orange, burned, 320, 240);
-    Texture theEnd(game_.font32, "The End..", SHADED, COLOR_GREEN, 255, 255, 255);
-    vostrel::Box green = Find(shot, TEXT_GREEN);
-    ASSERT_FALSE(IsEmpty(green)) << "no \"The End..\"";
-    EXPECT_GE(green.left, 320 - theEnd.GetW() / 2);
-    EXPECT_GE(green.top, 340 - theEnd.GetH() / 2);
-    EXPECT_LE(green.bottom, 340 + theEnd.GetH() / 2 + 1);
-    // Its layer holds the texts and the story lines, on black.
-    EXPECT_GT(BlackShare(shot), 0.8) << "the game-over texts are not on a screen of their own";
 }
 
 TEST_F(SequenceTest, TheBosssDeathKeepsTheLastFrameThenShowsTheEndingAndThenTheMenuWhileTheHeroLives)
@@ -311,22 +333,8 @@ TEST_F(SequenceTest, TheBosssDeathKeepsTheLastFrameThenShowsTheEndingAndThenTheM
     BeginGame();
     SkipToDeadland();
     BossClone()->SetHP(0);
-    // The last screen seen through a pause of each length; the pauses themselves are skipped.
-    std::map<Uint32, vostrel::Image> screens;
     std::string play;
-    {
-        DelayWatch pauses(true, [&screens](Uint32 milliseconds) {
-            screens.insert_or_assign(milliseconds, vostrel::GrabWindow());
-            if (milliseconds == ENDING_PICTURE_MS) {
-                vostrel::PushKeyDown(SDLK_SPACE);  // during the ending's pauses
-            }
-        });
-        play = vostrel::CaptureStdout([this] {
-            vostrel::FakeClock clock;
-            game_.previousTicks = static_cast<int>(clock.Now());  // the pass rests right after its frame
-            PlayUntil("the ending, once a key ends its wait");
-        });
-    }
+    std::vector<SeenPause> pauses = PlayToTheEnding(play);
     SaveScreenshot("ending");
     std::string end = vostrel::CaptureStdout([] { LeavePlayInTime(); });
 
@@ -337,14 +345,13 @@ TEST_F(SequenceTest, TheBosssDeathKeepsTheLastFrameThenShowsTheEndingAndThenTheM
     EXPECT_EQ(0, game_.levelIndex);
     EXPECT_FALSE(game_.eventCore->GetIsExitKeyPressed());
 
-    for (Uint32 pause : {PLAY_REST_MS, BEFORE_ENDING_PICTURE_MS, ENDING_PICTURE_MS}) {
-        ASSERT_EQ(1u, screens.count(pause)) << "no pause of " << pause << " ms";
-    }
-    vostrel::Image const& lastPlay = screens.at(PLAY_REST_MS);
+    std::vector<Uint32> const lengths = {PLAY_REST_MS, BEFORE_ENDING_PICTURE_MS, ENDING_PICTURE_MS};
+    ASSERT_EQ(lengths, LengthsOf(pauses)) << "the last pass's rest, then the ending's pauses";
+    vostrel::Image const& lastPlay = pauses[0].screen;
     EXPECT_LT(PictureShare(lastPlay, "theend.bmp"), 0.5) << "the ending picture came before the last frame of play";
-    EXPECT_EQ(0, DifferingPixels(lastPlay, screens.at(BEFORE_ENDING_PICTURE_MS)))
+    EXPECT_EQ(0, DifferingPixels(lastPlay, pauses[1].screen))
         << "the last frame of play did not stay on the screen before the ending picture";
-    EXPECT_GT(PictureShare(screens.at(ENDING_PICTURE_MS), "theend.bmp"), 0.95)
+    EXPECT_GT(PictureShare(pauses[2].screen, "theend.bmp"), 0.95)
         << "the ending picture is not on the screen through its pause";
 }
 
@@ -354,15 +361,18 @@ TEST_F(SequenceTest, TheBossDyingWithTheHeroShowsTheEndingAndThenGameOver)
     SkipToDeadland();
     BossClone()->SetHP(0);
     game_.hero->SetHP(0);
-    PushKeyDownLater(SDLK_SPACE, 500);
-    std::string log = PlayLoop("the ending, once a key ends its wait");
-    log += vostrel::CaptureStdout([] { LeavePlayInTime(); });
+    std::string log;
+    std::vector<SeenPause> ending = PlayToTheEnding(log);
+    ASSERT_FALSE(ending.empty());
+    EXPECT_EQ(ENDING_PICTURE_MS, ending.back().milliseconds) << "the ending's last pause";
+    EXPECT_GT(PictureShare(ending.back().screen, "theend.bmp"), 0.95) << "no ending picture through its pause";
+    log += GameOverAfter(ending.back().screen);
 
-    size_t ending = log.find("Evil bat defeated!\n");
+    size_t endingLine = log.find("Evil bat defeated!\n");
     size_t gameOver = log.find("Omgh... ur dead!\n");
-    ASSERT_NE(std::string::npos, ending);
+    ASSERT_NE(std::string::npos, endingLine);
     ASSERT_NE(std::string::npos, gameOver);
-    EXPECT_LT(ending, gameOver);
+    EXPECT_LT(endingLine, gameOver);
     EXPECT_EQ(1, Count(log, "Evil bat defeated!\n"));
     EXPECT_EQ(1, Count(log, "Omgh... ur dead!\n"));
     EXPECT_EQ(1, Count(log, "Map boss slayed!\n")) << "one pass only";

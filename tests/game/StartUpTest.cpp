@@ -1,8 +1,8 @@
 #include "engine/GraphicCore.h"
 #include "engine/Sprite.h"
-#include "engine/Texture.h"
 #include "game/ScreenLayers.h"
 #include "game/Scorebar.h"
+#include "tests/game/FlowTexts.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/ScreenChecks.h"
 #include "world/Animation.h"
@@ -91,26 +91,38 @@ TEST_F(StartUpTest, LogsEachStepOnceBesideTheFilesItLoads)
     EXPECT_EQ(expected, steps);
 }
 
-// The splash fills the screen under each loading text, in orange along the bottom.
+// The splash fills the screen under each loading text, in orange along the
+// bottom; the one pause before the wait shows the second text already.
 TEST_F(StartUpTest, ShowsTheSplashWithLoadingThenWithPressAnyKey)
 {
-    Texture loading(game_.font24, "Loading..", SOLID, COLOR_ORANGE, 255, 255, 255);
-    Texture ready(game_.font24, "Loading.. Ok! Press any key..", SOLID, COLOR_ORANGE, 255, 255, 255);
+    ASSERT_EQ(std::vector<Uint32>{1}, LengthsOf(Loading().pauses)) << "the loading screen's pauses";
     struct Frame {
         char const* when;
         vostrel::Image const& shot;
-        Texture& text;
-        int x;
+        FlowScreen screen;
     } const frames[] = {
-        {"while the rest loads", Loading().loadingFrame, loading, loading.GetW()},
-        {"through the wait for a key", Loading().waitingFrame, ready, ready.GetW() / 2 + 65},
+        {"while the rest loads", Loading().loadingFrame, FlowScreen::LOADING},
+        {"through the pause before the wait", Loading().pauses[0].screen, FlowScreen::LOADING_DONE},
+        {"through the wait for a key", Loading().waitingFrame, FlowScreen::LOADING_DONE},
     };
     for (Frame const& frame : frames) {
         SCOPED_TRACE(frame.when);
         EXPECT_GT(PictureShare(frame.shot, "splashscreen.bmp"), 0.95) << "the splash is not on the screen";
-        vostrel::Box text = Find(frame.shot, TEXT_ORANGE);
-        ASSERT_FALSE(IsEmpty(text)) << "no loading text on the screen";
-        ExpectSolidTextCentredOn(text, frame.text, frame.x, 480 - frame.text.GetH());
+        ExpectTextsOf(frame.shot, frame.screen);
+    }
+}
+
+TEST_F(StartUpTest, OpensTheFontFileAtTenSixteenTwentyFourAndThirtyTwoPoints)
+{
+    std::vector<OpenedFont> const& fonts = Loading().fonts;
+    ASSERT_EQ(4u, fonts.size()) << "fonts opened while starting up";
+    TTF_Font* const kept[] = {game_.font10, game_.font16, game_.font24, game_.font32};
+    int const points[] = {10, 16, 24, 32};
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        EXPECT_EQ("font.ttf", fonts[i].file) << "font " << i;
+        EXPECT_EQ(points[i], fonts[i].points) << "font " << i;
+        EXPECT_NE(nullptr, fonts[i].font) << "font " << i;
+        EXPECT_EQ(fonts[i].font, kept[i]) << "the font kept for " << points[i] << " points";
     }
 }
 
