@@ -3,14 +3,15 @@
 #include "engine/Sprite.h"
 #include "engine/Sync.h"
 #include "engine/Texture.h"
-#include "game/Makers.h"
 #include "game/ScreenLayers.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/Channels.h"
+#include "tests/support/Pictures.h"
 #include "world/Animation.h"
 #include "world/Bullet.h"
 #include "world/Creature.h"
 #include "world/LogicCore.h"
+#include "world/Placeable.h"
 #include "world/Player.h"
 #include "world/Weapon.h"
 
@@ -80,11 +81,12 @@ std::vector<unsigned char> Pixels(GLuint name)
     return pixels;
 }
 
-// Whether a texture shows an image file, as the game loads it.
+// Whether a texture shows an image file, loaded with white as its colour key,
+// as every picture of the game is.
 bool ShowsFile(GLuint name, std::string const& file)
 {
     Texture* loaded = nullptr;
-    vostrel::CaptureStdout([&] { loaded = LoadImage(file.c_str()); });
+    vostrel::CaptureStdout([&] { loaded = new Texture(file.c_str(), 255, 255, 255); });
     bool same = loaded->GetTexture() != nullptr && Pixels(name) == Pixels(*loaded->GetTexture());
     delete loaded;
     return same;
@@ -303,6 +305,32 @@ TEST_P(PrototypesTest, FiresOncePerInterval)
     }
     ASSERT_EQ(before + 2, bullets.size()) << "no second shot within 10 s";
     EXPECT_NEAR(kind.fireInterval, steps * 0.01, 0.011) << "seconds of attacking between two shots";
+}
+
+using SceneryPrototypesTest = GameTest;
+
+// Each one shows its own picture and is sized like it.
+TEST_F(SceneryPrototypesTest, ShowTheirOwnPictures)
+{
+    struct Scenery {
+        Placeable* MainState::*slot;
+        char const* file;
+    } const sceneries[] = {
+        {&MainState::tree0, "tree0.bmp"},       {&MainState::tree1, "tree1.bmp"},
+        {&MainState::sand, "sand.bmp"},         {&MainState::footprints, "footprints.bmp"},
+        {&MainState::bond, "bond.bmp"},         {&MainState::icelake, "icelake.bmp"},
+        {&MainState::deadtree, "deadtree.bmp"}, {&MainState::door, "door.bmp"},
+        {&MainState::cave0, "cave0.bmp"},
+    };
+    for (Scenery const& scenery : sceneries) {
+        SCOPED_TRACE(scenery.file);
+        Placeable* placeable = game_.*scenery.slot;
+        vostrel::Image const picture = vostrel::LoadBmp(std::string(VOSTREL_DATA_DIR) + "/" + scenery.file);
+        ASSERT_GT(picture.Width(), 0) << "the data folder's picture could not be read";
+        EXPECT_TRUE(ShowsFile(DrawnTexture(placeable->GetSprite()), scenery.file));
+        EXPECT_EQ(vostrel::PaddedSide(picture.Width()), placeable->GetWidth());
+        EXPECT_EQ(vostrel::PaddedSide(picture.Height()), placeable->GetHeight());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PrototypesTest, ::testing::ValuesIn(KINDS),
