@@ -82,6 +82,16 @@ int TurnBetween(int from, int to)
     return turn > 180 ? turn - 360 : turn;
 }
 
+// How far a press can have turned the hero: by the passes logged from just
+// before the key went down until it came up, and by the time it was down.
+int MostTurn(std::string const& logged, std::chrono::duration<double> held)
+{
+    int const passes = CountWorldStepLines("\n" + logged) + UNLOGGED_TURNING_PASSES;
+    // The first pass that turns may have begun its step before the key went down.
+    int const byTime = static_cast<int>(std::ceil(TURN_SPEED * (MOST_PASS_STEP + held.count())));
+    return std::min(MOST_PASS_TURN * passes, byTime);
+}
+
 std::string Join(std::vector<std::string> const& keys)
 {
     std::string joined;
@@ -242,7 +252,8 @@ Evidence GameSession::HeroDied()
     if (diedEarly_) {
         return firstShot;
     }
-    ::testing::AssertionResult result = Turned("Left", LEFT, firstShot ? TURN_SHOWN : CLEAR_OF_TREE);
+    int const firstTurn = firstShot ? TURN_SHOWN : CLEAR_OF_TREE;
+    ::testing::AssertionResult result = Turned("Left", LEFT, firstTurn);
     result = result && !firstShot ? Played({"Control_L"}, shot) : result;
     result = result ? Turned("Right", RIGHT, TURN_SHOWN) : result;
     return result ? Played({"Up"}, walked, walk) : result;
@@ -460,12 +471,7 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
                            }};
     bool const taken = WaitFor(Either(read, HeroDied()), HOLD_TIMEOUT);
     bool const released = window_->KeyUp(key);
-    std::chrono::duration<double> const held = std::chrono::steady_clock::now() - sent;
-    std::string const logged = "\n" + game_->Stdout().substr(before);
-    int const passes = CountWorldStepLines(logged) + UNLOGGED_TURNING_PASSES;
-    // The first pass that turns may have begun its step before the key went down.
-    int const byTime = static_cast<int>(std::ceil(TURN_SPEED * (MOST_PASS_STEP + held.count())));
-    mostDegrees = std::min(MOST_PASS_TURN * passes, byTime);
+    mostDegrees = MostTurn(game_->Stdout().substr(before), std::chrono::steady_clock::now() - sent);
     if (!released) {
         return Failure("xdotool could not let go of " + key);
     }
