@@ -4,6 +4,7 @@
 #include "tests/e2e/Screens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -17,13 +18,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto WINDOW_TIMEOUT = std::chrono::seconds(30);
-// Long enough for a sanitized game on a loaded machine to answer a key.
-constexpr auto HOLD_TIMEOUT = std::chrono::seconds(30);
 constexpr auto GRAB_INTERVAL = std::chrono::milliseconds(100);
 // Short enough to catch a bullet that a tree just ahead lets the game draw
 // in one frame only.
 constexpr auto POLL_INTERVAL = std::chrono::milliseconds(10);
-constexpr auto TURN_TIME = std::chrono::milliseconds(300);
+// A bullet in flight lives longer than the hero's fire interval, so that
+// unless a tree stops it, some grab of the held key catches one.
+constexpr auto FIRST_SHOT_TIMEOUT = std::chrono::seconds(10);
 // Games in which a hero killed early may try to show his play.
 constexpr int PLAY_GAMES = 3;
 // The hero's heading grows as he turns left: counter-clockwise on the screen.
@@ -31,6 +32,25 @@ constexpr int LEFT = 1;
 constexpr int RIGHT = -1;
 // Far more than a heading told a degree or two off.
 constexpr int TURN_SHOWN = 10;
+// Enough to take the hero's aim off a tree that stands right beside him.
+constexpr int CLEAR_OF_TREE = 90;
+// Two headings each told a degree or two off: a smaller turn against the
+// key is no turn at all.
+constexpr int HEADING_NOISE = 5;
+// Less than half a round by more than two headings' noise: read the short
+// way round, a turn this small keeps its sign.
+constexpr int MOST_READABLE_TURN = 170;
+constexpr double TURN_SPEED = 180.0;  // degrees a second
+// Each pass of play steps the world by at most this, however long it took.
+constexpr double MOST_PASS_STEP = 0.2;
+constexpr int MOST_PASS_TURN = static_cast<int>(TURN_SPEED * MOST_PASS_STEP);
+// The first pass logged after the key went down may have read its events
+// before the key came; the second has read it.
+constexpr int PRESS_PASSES = 2;
+// Passes a press can turn beyond those that logged while it was down: the
+// last that read its events before the key-up came may log after it, and a
+// pass in which a bullet leaves the world logs no line.
+constexpr int UNLOGGED_TURNING_PASSES = 2;
 // The first pass after a key-up may have read its events before it; the
 // second has not, and the third line follows the second pass's frame.
 constexpr int SETTLING_PASSES = 3;
@@ -60,6 +80,16 @@ int TurnBetween(int from, int to)
 {
     int const turn = ((to - from) % 360 + 360) % 360;
     return turn > 180 ? turn - 360 : turn;
+}
+
+// How far a press can have turned the hero: by the passes logged from just
+// before the key went down until it came up, and by the time it was down.
+int MostTurn(std::string const& logged, std::chrono::duration<double> held)
+{
+    int const passes = CountWorldStepLines("\n" + logged) + UNLOGGED_TURNING_PASSES;
+    // The first pass that turns may have begun its step before the key went down.
+    int const byTime = static_cast<int>(std::ceil(TURN_SPEED * (MOST_PASS_STEP + held.count())));
+    return std::min(MOST_PASS_TURN * passes, byTime);
 }
 
 std::string Join(std::vector<std::string> const& keys)
@@ -131,13 +161,14 @@ std::string Join(std::vector<std::string> const& keys)
                    ", not " + std::to_string(code));
 }
 
-::testing::AssertionResult GameSession::HeldUntil(Keys const& keys, Evidence const& evidence)
+::testing::AssertionResult GameSession::HeldUntil(Keys const& keys, Evidence const& evidence,
+                                                  Seconds timeout)
 {
     size_t down = 0;
     while (down < keys.size() && window_->KeyDown(keys[down])) {
         ++down;
     }
-    bool const shown = down == keys.size() && WaitFor(evidence, HOLD_TIMEOUT);
+    bool const shown = down == keys.size() && WaitFor(evidence, timeout);
     bool released = true;
     for (size_t up = down; up > 0; --up) {
         released = window_->KeyUp(keys[up - 1]) && released;
@@ -150,7 +181,7 @@ std::string Join(std::vector<std::string> const& keys)
         return Failure("xdotool could not let go of " + held);
     }
     if (!shown) {
-        return Failure(held + " held for up to " + std::to_string(HOLD_TIMEOUT.count()) +
+        return Failure(held + " held for up to " + std::to_string(timeout.count()) +
                        " s, but the game " + (game_->IsRunning() ? "" : "ended and ") +
                        "never showed " + evidence.what);
     }
@@ -215,12 +246,16 @@ Evidence GameSession::HeroDied()
 ::testing::AssertionResult GameSession::PlayedEachStep(Milliseconds walk)
 {
     auto const shot = [this](Image const& before) { return HeroShot(before); };
-    auto const turnedLeft = [this](Image const& before) { return HeroTurned(before, LEFT); };
-    auto const turnedRight = [this](Image const& before) { return HeroTurned(before, RIGHT); };
     auto const walked = [this](Image const& before) { return HeroWalked(before); };
-    ::testing::AssertionResult result = Played({"Control_L"}, shot);
-    result = result ? Played({"Left"}, turnedLeft, TURN_TIME) : result;
-    result = result ? Played({"Right"}, turnedRight, TURN_TIME) : result;
+    ::testing::AssertionResult const firstShot =
+        Played({"Control_L"}, shot, Milliseconds(0), FIRST_SHOT_TIMEOUT);
+    if (diedEarly_) {
+        return firstShot;
+    }
+    int const firstTurn = firstShot ? TURN_SHOWN : CLEAR_OF_TREE;
+    ::testing::AssertionResult result = Turned("Left", LEFT, firstTurn);
+    result = result && !firstShot ? Played({"Control_L"}, shot) : result;
+    result = result ? Turned("Right", RIGHT, TURN_SHOWN) : result;
     return result ? Played({"Up"}, walked, walk) : result;
 }
 
@@ -329,7 +364,7 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
 }
 
 ::testing::AssertionResult GameSession::Played(Keys const& keys, EvidenceFrom const& evidenceFrom,
-                                               Milliseconds atLeast)
+                                               Milliseconds atLeast, Seconds timeout)
 {
     Image settled(0, 0);
     ::testing::AssertionResult result = SettledPlay(keys, settled);
@@ -345,7 +380,7 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
                                *seen = *seen || evidence.shown();
                                return *seen && std::chrono::steady_clock::now() >= until;
                            }};
-    result = HeldUntil(keys, Either(held, HeroDied()));
+    result = HeldUntil(keys, Either(held, HeroDied()), timeout);
     if (!result) {
         return result << "\n(the window then: " << SavedGrab("play") << ")";
     }
@@ -381,6 +416,77 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult GameSession::Turned(std::string const& key, int direction, int degrees)
+{
+    std::string const way = direction == LEFT ? "counter-clockwise" : "clockwise";
+    Image settled(0, 0);
+    ::testing::AssertionResult result = SettledPlay({key}, settled);
+    int heading = result ? HeroHeading(settled).value() : 0;
+    int shown = 0;
+    int unread = 0;  // presses that could have turned him either way round
+    auto const deadline = std::chrono::steady_clock::now() + HOLD_TIMEOUT;
+    while (result && shown < degrees) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return Failure(key + " pressed for up to " + std::to_string(HOLD_TIMEOUT.count()) +
+                           " s, but the game showed the hero turning " + way + " by " +
+                           std::to_string(shown) + " of " + std::to_string(degrees) +
+                           " degrees (" + std::to_string(unread) +
+                           " presses too long to read discarded)");
+        }
+        int mostDegrees = 0;
+        result = PressedBriefly(key, mostDegrees);
+        result = result ? SettledPlay({key}, settled) : result;
+        if (!result) {
+            break;
+        }
+        int const now = HeroHeading(settled).value();
+        int const turned = TurnBetween(heading, now) * direction;
+        heading = now;
+        if (mostDegrees > MOST_READABLE_TURN) {
+            ++unread;
+            continue;
+        }
+        if (turned <= -HEADING_NOISE) {
+            return Failure(key + " turned the hero the other way: " + std::to_string(-turned) +
+                           " degrees, not " + way + ", where he could turn " +
+                           std::to_string(mostDegrees) + " degrees at most (see " +
+                           SavedGrab("turned") + ")");
+        }
+        shown += turned;
+    }
+    return result;
+}
+
+::testing::AssertionResult GameSession::PressedBriefly(std::string const& key, int& mostDegrees)
+{
+    size_t const before = game_->Stdout().size();
+    auto const sent = std::chrono::steady_clock::now();
+    if (!window_->KeyDown(key)) {
+        return Failure("xdotool could not press " + key);
+    }
+    size_t const down = game_->Stdout().size();
+    Evidence const read = {std::to_string(PRESS_PASSES) + " world-step lines", [this, down]() {
+                               return CountWorldStepLines(game_->Stdout().substr(down)) >=
+                                      PRESS_PASSES;
+                           }};
+    bool const taken = WaitFor(Either(read, HeroDied()), HOLD_TIMEOUT);
+    bool const released = window_->KeyUp(key);
+    mostDegrees = MostTurn(game_->Stdout().substr(before), std::chrono::steady_clock::now() - sent);
+    if (!released) {
+        return Failure("xdotool could not let go of " + key);
+    }
+    if (HeroDied().shown()) {
+        diedEarly_ = true;
+        return Failure("the hero died before the game showed him turning with " + key);
+    }
+    if (!taken) {
+        return Failure(key + " held for up to " + std::to_string(HOLD_TIMEOUT.count()) +
+                       " s, but the game " + (game_->IsRunning() ? "" : "ended and ") +
+                       "never showed " + read.what + " after it went down");
+    }
+    return ::testing::AssertionSuccess();
+}
+
 Evidence GameSession::HeroShot(Image const& before)
 {
     // A bullet in flight only moves away from the hero: one nearer than any
@@ -390,28 +496,6 @@ Evidence GameSession::HeroShot(Image const& before)
     return {"the hero's bullet ahead of him", [this, heading, old]() {
                 std::optional<double> const bullet = NearestHeroBullet(window_->Grab(), heading);
                 return bullet && (!old || *bullet < *old);
-            }};
-}
-
-Evidence GameSession::HeroTurned(Image const& before, int direction)
-{
-    // Followed from grab to grab, each well under half a round apart, so that
-    // a long turn the wrong way never reads as a short one the right way.
-    struct Turn {
-        int heading;
-        int turned;     // the key's way
-        bool wrongWay;  // turned the other way first: the key is not taken as it should be
-    };
-    auto const turn = std::make_shared<Turn>(Turn{HeroHeading(before).value(), 0, false});
-    std::string const way = direction == LEFT ? "counter-clockwise" : "clockwise";
-    return {"the hero turning " + way, [this, turn, direction]() {
-                std::optional<int> const now = HeroHeading(window_->Grab());
-                if (now) {
-                    turn->turned += TurnBetween(turn->heading, *now) * direction;
-                    turn->heading = *now;
-                    turn->wrongWay = turn->wrongWay || turn->turned <= -TURN_SHOWN;
-                }
-                return !turn->wrongWay && turn->turned >= TURN_SHOWN;
             }};
 }
 

@@ -26,6 +26,8 @@ protected:
     using Milliseconds = std::chrono::milliseconds;
     using PictureTest = std::function<bool(Image const&)>;
     using Keys = std::vector<std::string>;
+    // Long enough for a sanitized game on a loaded machine to answer a key.
+    static constexpr Seconds HOLD_TIMEOUT = Seconds(30);
 
     // A private X server, then the game in dataDir, its window found and
     // given the keyboard focus.
@@ -43,7 +45,8 @@ protected:
     // come up. The game reads its key table once a pass, so a key let go
     // before that pass has seen it is lost, and one slow pass on a loaded
     // machine takes in any timed press.
-    ::testing::AssertionResult HeldUntil(Keys const& keys, Evidence const& evidence);
+    ::testing::AssertionResult HeldUntil(Keys const& keys, Evidence const& evidence,
+                                         Seconds timeout = HOLD_TIMEOUT);
     // Held until the game logs text, which is then waited for in its order.
     ::testing::AssertionResult PressedUntilLogged(Keys const& keys, std::string const& text);
 
@@ -64,7 +67,9 @@ protected:
     // Shoots, turns left, turns right and walks forward (for at least the
     // given time), each until the hero's own picture shows it: a new bullet
     // of his ahead of him, his picture turned the key's way, his picture
-    // striding. A splat on him shows none of them.
+    // striding. A splat on him shows none of them. A tree just ahead of him
+    // lets each bullet show for one frame only, which slow looks miss: a shot
+    // not shown at first is shown again after a turn that takes him clear.
     // A death after all of it ends play well: the game then leads to the
     // menu. A death before it shows nothing, and the clock may have laid a
     // level that kills him fast: game over leads back to the menu, where a
@@ -110,15 +115,24 @@ private:
     // evidence told against it shows, and for at least the given time. The
     // hero's death does not stand in for it, but ends the hold.
     ::testing::AssertionResult Played(Keys const& keys, EvidenceFrom const& evidenceFrom,
-                                      Milliseconds atLeast = Milliseconds(0));
+                                      Milliseconds atLeast = Milliseconds(0),
+                                      Seconds timeout = HOLD_TIMEOUT);
+    // The turn step: short presses of the key, each between two settled
+    // pictures, until their headings show the hero turned by degrees the
+    // key's way (LEFT or RIGHT). Only a press that cannot have turned him
+    // half a round or more is read, the short way round: its sign is the
+    // way he turned, and the wrong way fails at once.
+    ::testing::AssertionResult Turned(std::string const& key, int direction, int degrees);
+    // One press of the key, let go once the game has read it. mostDegrees
+    // is how far the hero can have turned for it, bound both by the passes
+    // the game logged and by the time the key was down.
+    ::testing::AssertionResult PressedBriefly(std::string const& key, int& mostDegrees);
     // A grab of play once the game has made a few passes more, so that what
     // the keys let go of before did is over, and the hero shows clearly. The
     // hero's death before the next keys are held fails.
     ::testing::AssertionResult SettledPlay(Keys const& next, Image& picture);
     // Shooting and walking keep the heading that the hero had before.
     Evidence HeroShot(Image const& before);
-    // Turned by the key's direction (LEFT or RIGHT) from the heading before.
-    Evidence HeroTurned(Image const& before, int direction);
     Evidence HeroWalked(Image const& before);
     // The window as it is now, kept as screenshots/<Suite>.<Test>-<name>.bmp;
     // its path, for a failure message.
