@@ -47,6 +47,11 @@ constexpr int MOST_PASS_TURN = static_cast<int>(TURN_SPEED * MOST_PASS_STEP);
 // The first pass logged after the key went down may have read its events
 // before the key came; the second has read it.
 constexpr int PRESS_PASSES = 2;
+// Held at least this long, a press turns the hero by tens of degrees, so
+// that a few presses show a turn before the level's creatures kill him;
+// with a key-up that comes a few tenths of a second late, the press is
+// still short enough to read.
+constexpr auto PRESS_TIME = std::chrono::milliseconds(200);
 // Passes a press can turn beyond those that logged while it was down: the
 // last that read its events before the key-up came may log after it, and a
 // pass in which a bullet leaves the world logs no line.
@@ -465,9 +470,10 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
         return Failure("xdotool could not press " + key);
     }
     size_t const down = game_->Stdout().size();
-    Evidence const read = {std::to_string(PRESS_PASSES) + " world-step lines", [this, down]() {
+    Evidence const read = {std::to_string(PRESS_PASSES) + " world-step lines", [this, down, sent]() {
                                return CountWorldStepLines(game_->Stdout().substr(down)) >=
-                                      PRESS_PASSES;
+                                          PRESS_PASSES &&
+                                      std::chrono::steady_clock::now() - sent >= PRESS_TIME;
                            }};
     bool const taken = WaitFor(Either(read, HeroDied()), HOLD_TIMEOUT);
     bool const released = window_->KeyUp(key);

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <sstream>
 #include <string>
 
@@ -50,17 +49,13 @@ struct FlowText {
     bool isMenuItem;  // shrunk unless selected
 };
 
-TTF_Font* OwnFont(int points)
+TTF_Font* OpenOwnFont(int points)
 {
-    static std::map<int, TTF_Font*> fonts;  // kept open for the process
-    if (fonts.count(points) == 0) {
-        if (TTF_WasInit() == 0) {
-            TTF_Init();
-        }
-        std::string const file = std::string(VOSTREL_DATA_DIR) + "/font.ttf";
-        fonts[points] = TTF_OpenFont(file.c_str(), points);
+    if (TTF_WasInit() == 0) {
+        TTF_Init();
     }
-    return fonts[points];
+    std::string const file = std::string(VOSTREL_DATA_DIR) + "/font.ttf";
+    return TTF_OpenFont(file.c_str(), points);
 }
 
 // Both styles key away the first palette entry, the background; every other
@@ -82,13 +77,17 @@ vostrel::Box InkOf(SDL_Surface* surface)
 
 OwnLine RenderOwn(char const* text, int points, SDL_Color colour, textquality style)
 {
-    TTF_Font* font = OwnFont(points);
-    if (font == nullptr) {
-        ADD_FAILURE() << "the data folder's font.ttf could not be opened at " << points << " points";
+    SDL_Surface* surface = nullptr;
+    if (TTF_Font* font = OpenOwnFont(points)) {
+        surface = style == SHADED ? TTF_RenderText_Shaded(font, text, colour, colour)
+                                  : TTF_RenderText_Solid(font, text, colour);
+        TTF_CloseFont(font);
+    }
+    if (surface == nullptr) {
+        ADD_FAILURE() << "\"" << text << "\" could not be rendered from the data folder's font.ttf at "
+                      << points << " points";
         return {1, 1, {0, 0, 0, 0}};
     }
-    SDL_Surface* surface = style == SHADED ? TTF_RenderText_Shaded(font, text, colour, colour)
-                                           : TTF_RenderText_Solid(font, text, colour);
     OwnLine line = {vostrel::PaddedSide(surface->w), vostrel::PaddedSide(surface->h), InkOf(surface)};
     SDL_FreeSurface(surface);
     return line;
