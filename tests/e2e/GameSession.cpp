@@ -37,9 +37,11 @@ constexpr int CLEAR_OF_TREE = 90;
 // Two headings each told a degree or two off: a smaller turn against the
 // key is no turn at all.
 constexpr int HEADING_NOISE = 5;
-// Less than half a round by more than two headings' noise: read the short
-// way round, a turn this small keeps its sign.
-constexpr int MOST_READABLE_TURN = 170;
+// A press that can have turned the hero by at most B degrees, read as a
+// turn of C the short way round: only when B + |C| stays under a round by
+// more than two headings' noise can the same reading not come from a turn
+// the other way, wrapped round. With B under half a round, any C is read.
+constexpr int READABLE_TURNS = 360 - 2 * HEADING_NOISE;
 constexpr double TURN_SPEED = 180.0;  // degrees a second
 // Each pass of play steps the world by at most this, however long it took.
 constexpr double MOST_PASS_STEP = 0.2;
@@ -47,11 +49,10 @@ constexpr int MOST_PASS_TURN = static_cast<int>(TURN_SPEED * MOST_PASS_STEP);
 // The first pass logged after the key went down may have read its events
 // before the key came; the second has read it.
 constexpr int PRESS_PASSES = 2;
-// Held at least this long, a press turns the hero by tens of degrees, so
-// that a few presses show a turn before the level's creatures kill him;
-// with a key-up that comes a few tenths of a second late, the press is
-// still short enough to read.
-constexpr auto PRESS_TIME = std::chrono::milliseconds(200);
+// Held at least this long, a press turns the hero by some tens of degrees,
+// so that a few presses show a turn before the level's creatures kill him,
+// and one that a loaded machine lets go a few tenths late is still read.
+constexpr auto PRESS_TIME = std::chrono::milliseconds(100);
 // Passes a press can turn beyond those that logged while it was down: the
 // last that read its events before the key-up came may log after it, and a
 // pass in which a bullet leaves the world logs no line.
@@ -447,7 +448,7 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
         int const now = HeroHeading(settled).value();
         int const turned = TurnBetween(heading, now) * direction;
         heading = now;
-        if (mostDegrees > MOST_READABLE_TURN) {
+        if (mostDegrees + std::abs(turned) > READABLE_TURNS) {
             ++unread;
             continue;
         }
@@ -457,7 +458,8 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
                            std::to_string(mostDegrees) + " degrees at most (see " +
                            SavedGrab("turned") + ")");
         }
-        shown += turned;
+        // Less is a heading told a degree or two off, not a turn.
+        shown += turned >= HEADING_NOISE ? turned : 0;
     }
     return result;
 }

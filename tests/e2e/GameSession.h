@@ -119,9 +119,10 @@ private:
                                       Seconds timeout = HOLD_TIMEOUT);
     // The turn step: short presses of the key, each between two settled
     // pictures, until their headings show the hero turned by degrees the
-    // key's way (LEFT or RIGHT). Only a press that cannot have turned him
-    // half a round or more is read, the short way round: its sign is the
-    // way he turned, and the wrong way fails at once.
+    // key's way (LEFT or RIGHT). A press is read the short way round only
+    // when the most it can have turned him leaves no other way to the same
+    // heading: its sign is then the way he turned, and the wrong way fails
+    // at once.
     ::testing::AssertionResult Turned(std::string const& key, int direction, int degrees);
     // One press of the key, let go once the game has read it. mostDegrees
     // is how far the hero can have turned for it, bound both by the passes
