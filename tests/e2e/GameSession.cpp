@@ -25,8 +25,10 @@ constexpr auto POLL_INTERVAL = std::chrono::milliseconds(10);
 // A bullet in flight lives longer than the hero's fire interval, so that
 // unless a tree stops it, some grab of the held key catches one.
 constexpr auto FIRST_SHOT_TIMEOUT = std::chrono::seconds(10);
-// Games in which a hero killed early may try to show his play.
-constexpr int PLAY_GAMES = 3;
+// Games in which a hero killed early may try to show his play: on a loaded
+// machine a sanitized game's steps take long enough for its creatures to
+// kill him in three games running.
+constexpr int PLAY_GAMES = 5;
 // The hero's heading grows as he turns left: counter-clockwise on the screen.
 constexpr int LEFT = 1;
 constexpr int RIGHT = -1;

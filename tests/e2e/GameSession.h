@@ -73,7 +73,7 @@ protected:
     // A death after all of it ends play well: the game then leads to the
     // menu. A death before it shows nothing, and the clock may have laid a
     // level that kills him fast: game over leads back to the menu, where a
-    // new game plays every step again, three games at most.
+    // new game plays every step again, five games at most.
     ::testing::AssertionResult PlayBriefly(Milliseconds walk);
     // Holds left Ctrl until standard error shows errorText.
     ::testing::AssertionResult ShootUntilReported(std::string const& errorText);
