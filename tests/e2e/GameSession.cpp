@@ -255,16 +255,27 @@ Evidence GameSession::HeroDied()
 {
     auto const shot = [this](Image const& before) { return HeroShot(before); };
     auto const walked = [this](Image const& before) { return HeroWalked(before); };
-    ::testing::AssertionResult const firstShot =
-        Played({"Control_L"}, shot, Milliseconds(0), FIRST_SHOT_TIMEOUT);
-    if (diedEarly_) {
-        return firstShot;
-    }
-    int const firstTurn = firstShot ? TURN_SHOWN : CLEAR_OF_TREE;
-    ::testing::AssertionResult result = Turned("Left", LEFT, firstTurn);
-    result = result && !firstShot ? Played({"Control_L"}, shot) : result;
-    result = result ? Turned("Right", RIGHT, TURN_SHOWN) : result;
-    return result ? Played({"Up"}, walked, walk) : result;
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    auto const step = [&result](bool& shown, std::function<::testing::AssertionResult()> const& play) {
+        if (result && !shown) {
+            result = play();
+            shown = static_cast<bool>(result);
+        }
+    };
+    step(shown_.shot, [&] {
+        ::testing::AssertionResult const firstShot =
+            Played({"Control_L"}, shot, Milliseconds(0), FIRST_SHOT_TIMEOUT);
+        if (firstShot || diedEarly_) {
+            return firstShot;
+        }
+        ::testing::AssertionResult const clear = Turned("Left", LEFT, CLEAR_OF_TREE);
+        shown_.left = static_cast<bool>(clear);
+        return clear ? Played({"Control_L"}, shot) : clear;
+    });
+    step(shown_.left, [&] { return Turned("Left", LEFT, TURN_SHOWN); });
+    step(shown_.right, [&] { return Turned("Right", RIGHT, TURN_SHOWN); });
+    step(shown_.walk, [&] { return Played({"Up"}, walked, walk); });
+    return result;
 }
 
 ::testing::AssertionResult GameSession::ShootUntilReported(std::string const& errorText)

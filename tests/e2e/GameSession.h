@@ -71,9 +71,9 @@ protected:
     // lets each bullet show for one frame only, which slow looks miss: a shot
     // not shown at first is shown again after a turn that takes him clear.
     // A death after all of it ends play well: the game then leads to the
-    // menu. A death before it shows nothing, and the clock may have laid a
-    // level that kills him fast: game over leads back to the menu, where a
-    // new game plays every step again, five games at most.
+    // menu. A death before it ends that game only, as the clock may have
+    // laid a level that kills him fast: game over leads back to the menu,
+    // where a new game plays the steps not shown yet, five games at most.
     ::testing::AssertionResult PlayBriefly(Milliseconds walk);
     // Holds left Ctrl until standard error shows errorText.
     ::testing::AssertionResult ShootUntilReported(std::string const& errorText);
@@ -140,6 +140,13 @@ private:
     std::string SavedGrab(std::string const& name);
 
     bool diedEarly_ = false;  // the hero died before play showed what it must
+    // The steps of play shown so far, in this game or one before.
+    struct StepsShown {
+        bool shot = false;
+        bool left = false;
+        bool right = false;
+        bool walk = false;
+    } shown_;
 };
 
 }  // namespace vostrel
