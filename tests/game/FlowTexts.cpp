@@ -17,6 +17,9 @@ namespace {
 const int SCREEN_W = 640;
 const int SCREEN_H = 480;
 const double UNSELECTED_SCALE = 0.8;
+// The text colours, as the game's screens are to show them.
+const SDL_Color TEXT_GREEN = {1, 255, 2, 0};
+const SDL_Color TEXT_ORANGE = {241, 112, 0, 0};
 // Where to look for a text's pixels around the box it should fill: less than
 // the gap to the next text of its colour.
 const int SEARCH_MARGIN = 8;
@@ -111,7 +114,7 @@ Centre MenuItemPlace(OwnLine const& line, int item)
 // Every story line's row is counted in the first line's padded height.
 Centre StoryLinePlace(OwnLine const& line, int row)
 {
-    int const lineHeight = RenderOwn(STORY_LINE_1, 16, COLOR_GREEN, SOLID).paddedHeight;
+    static int const lineHeight = RenderOwn(STORY_LINE_1, 16, TEXT_GREEN, SOLID).paddedHeight;
     return {line.paddedWidth / 2, row * lineHeight};
 }
 
@@ -131,25 +134,25 @@ Centre TheEndPlace(OwnLine const&, int)
 }
 
 const FlowText FLOW_TEXTS[] = {
-    {FlowScreen::LOADING, "Loading..", 24, COLOR_ORANGE, SOLID, LoadingPlace, 0, false},
-    {FlowScreen::LOADING_DONE, "Loading.. Ok! Press any key..", 24, COLOR_ORANGE, SOLID, LoadingDonePlace, 0,
+    {FlowScreen::LOADING, "Loading..", 24, TEXT_ORANGE, SOLID, LoadingPlace, 0, false},
+    {FlowScreen::LOADING_DONE, "Loading.. Ok! Press any key..", 24, TEXT_ORANGE, SOLID, LoadingDonePlace, 0,
      false},
-    {FlowScreen::MENU, "Start", 32, COLOR_GREEN, SOLID, MenuItemPlace, ITEM_START, true},
-    {FlowScreen::MENU, "Story", 32, COLOR_GREEN, SOLID, MenuItemPlace, ITEM_STORY, true},
-    {FlowScreen::MENU, "Exit", 32, COLOR_GREEN, SOLID, MenuItemPlace, ITEM_EXIT, true},
-    {FlowScreen::STORY, STORY_LINE_1, 16, COLOR_GREEN, SOLID, StoryLinePlace, 1, false},
-    {FlowScreen::STORY, "Only seen a flash of the robber, Pumko grapped an apple", 16, COLOR_GREEN, SOLID,
+    {FlowScreen::MENU, "Start", 32, TEXT_GREEN, SOLID, MenuItemPlace, ITEM_START, true},
+    {FlowScreen::MENU, "Story", 32, TEXT_GREEN, SOLID, MenuItemPlace, ITEM_STORY, true},
+    {FlowScreen::MENU, "Exit", 32, TEXT_GREEN, SOLID, MenuItemPlace, ITEM_EXIT, true},
+    {FlowScreen::STORY, STORY_LINE_1, 16, TEXT_GREEN, SOLID, StoryLinePlace, 1, false},
+    {FlowScreen::STORY, "Only seen a flash of the robber, Pumko grapped an apple", 16, TEXT_GREEN, SOLID,
      StoryLinePlace, 2, false},
-    {FlowScreen::STORY, "basket nearby and headed out!", 16, COLOR_GREEN, SOLID, StoryLinePlace, 3, false},
-    {FlowScreen::STORY, "The night was dark but Pumko could see a black figure ", 16, COLOR_GREEN, SOLID,
+    {FlowScreen::STORY, "basket nearby and headed out!", 16, TEXT_GREEN, SOLID, StoryLinePlace, 3, false},
+    {FlowScreen::STORY, "The night was dark but Pumko could see a black figure ", 16, TEXT_GREEN, SOLID,
      StoryLinePlace, 4, false},
-    {FlowScreen::STORY, "diseppearing in to the darknes.", 16, COLOR_GREEN, SOLID, StoryLinePlace, 5, false},
-    {FlowScreen::STORY, "Pumko knew that there was no time to waste...", 16, COLOR_GREEN, SOLID,
+    {FlowScreen::STORY, "diseppearing in to the darknes.", 16, TEXT_GREEN, SOLID, StoryLinePlace, 5, false},
+    {FlowScreen::STORY, "Pumko knew that there was no time to waste...", 16, TEXT_GREEN, SOLID,
      StoryLinePlace, 7, false},
-    {FlowScreen::SNOWLAND_TITLE, "the Snowland...", 16, COLOR_ORANGE, SOLID, TitlePlace, 0, false},
-    {FlowScreen::DEADLAND_TITLE, "the Deadland...", 16, COLOR_ORANGE, SOLID, TitlePlace, 0, false},
-    {FlowScreen::GAME_OVER, "Pumko is burned to ashes!", 32, COLOR_ORANGE, SOLID, GameOverPlace, 0, false},
-    {FlowScreen::GAME_OVER, "The End..", 32, COLOR_GREEN, SHADED, TheEndPlace, 0, false},
+    {FlowScreen::SNOWLAND_TITLE, "the Snowland...", 16, TEXT_ORANGE, SOLID, TitlePlace, 0, false},
+    {FlowScreen::DEADLAND_TITLE, "the Deadland...", 16, TEXT_ORANGE, SOLID, TitlePlace, 0, false},
+    {FlowScreen::GAME_OVER, "Pumko is burned to ashes!", 32, TEXT_ORANGE, SOLID, GameOverPlace, 0, false},
+    {FlowScreen::GAME_OVER, "The End..", 32, TEXT_GREEN, SHADED, TheEndPlace, 0, false},
 };
 
 // Where the sprite shows the line's coloured pixels: its quad, shrunk about
