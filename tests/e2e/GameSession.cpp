@@ -36,29 +36,19 @@ constexpr int RIGHT = -1;
 constexpr int TURN_SHOWN = 10;
 // Enough to take the hero's aim off a tree that stands right beside him.
 constexpr int CLEAR_OF_TREE = 90;
-// Two headings each told a degree or two off: a smaller turn against the
-// key is no turn at all.
-constexpr int HEADING_NOISE = 5;
-// A press that can have turned the hero by at most B degrees, read as a
-// turn of C the short way round: only when B + |C| stays under a round by
-// more than two headings' noise can the same reading not come from a turn
-// the other way, wrapped round. With B under half a round, any C is read.
-constexpr int READABLE_TURNS = 360 - 2 * HEADING_NOISE;
-constexpr double TURN_SPEED = 180.0;  // degrees a second
-// Each pass of play steps the world by at most this, however long it took.
-constexpr double MOST_PASS_STEP = 0.2;
-constexpr int MOST_PASS_TURN = static_cast<int>(TURN_SPEED * MOST_PASS_STEP);
 // The first pass logged after the key went down may have read its events
 // before the key came; the second has read it.
 constexpr int PRESS_PASSES = 2;
 // Held at least this long, a press turns the hero by some tens of degrees,
-// so that a few presses show a turn before the level's creatures kill him,
-// and one that a loaded machine lets go a few tenths late is still read.
+// so that a few presses show a turn before the level's creatures kill him.
 constexpr auto PRESS_TIME = std::chrono::milliseconds(100);
-// Passes a press can turn beyond those that logged while it was down: the
-// last that read its events before the key-up came may log after it, and a
-// pass in which a bullet leaves the world logs no line.
-constexpr int UNLOGGED_TURNING_PASSES = 2;
+// A look that takes less than this is read while the key is held: a pair
+// of looks that close is readable at any turning speed, and no press need
+// be short, which late input could not make it. Slower looks come after
+// short presses instead, each read from the settled pictures around it.
+constexpr auto LOOK_WHILE_HELD = std::chrono::milliseconds(500);
+// Looks while held stop here, so that an unseen hero does not turn on and on.
+constexpr auto MOST_HOLD = std::chrono::milliseconds(1500);
 // The first pass after a key-up may have read its events before it; the
 // second has not, and the third line follows the second pass's frame.
 constexpr int SETTLING_PASSES = 3;
@@ -81,23 +71,6 @@ std::string CurrentTestName()
 {
     ::testing::TestInfo const* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return std::string(info->test_suite_name()) + "." + info->name();
-}
-
-// From one heading to another the short way round, in (-180, 180].
-int TurnBetween(int from, int to)
-{
-    int const turn = ((to - from) % 360 + 360) % 360;
-    return turn > 180 ? turn - 360 : turn;
-}
-
-// How far a press can have turned the hero: by the passes logged from just
-// before the key went down until it came up, and by the time it was down.
-int MostTurn(std::string const& logged, std::chrono::duration<double> held)
-{
-    int const passes = CountWorldStepLines("\n" + logged) + UNLOGGED_TURNING_PASSES;
-    // The first pass that turns may have begun its step before the key went down.
-    int const byTime = static_cast<int>(std::ceil(TURN_SPEED * (MOST_PASS_STEP + held.count())));
-    return std::min(MOST_PASS_TURN * passes, byTime);
 }
 
 std::string Join(std::vector<std::string> const& keys)
@@ -354,6 +327,14 @@ bool GameSession::MenuMayQuitOnEscape() const
     return Failure("the window does not show the expected " + name + " (see " + path + ")");
 }
 
+::testing::AssertionResult GameSession::ShowsInPlay(std::string const& name,
+                                                    PictureTest const& test)
+{
+    return Shows(name, [this, &test](Image const& shot) {
+        return test(shot) || HeroDied().shown();
+    });
+}
+
 ::testing::AssertionResult GameSession::Failure(std::string const& what)
 {
     std::string const tool = window_ && !window_->LastError().empty()
@@ -410,7 +391,8 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
     return result;
 }
 
-::testing::AssertionResult GameSession::SettledPlay(Keys const& next, Image& picture)
+::testing::AssertionResult GameSession::SettledPlay(Keys const& next, Image& picture,
+                                                    TurnReading::Look* look)
 {
     size_t const from = game_->Stdout().size();
     Evidence const passes = {
@@ -418,9 +400,12 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
             return CountWorldStepLines(game_->Stdout().substr(from)) >= SETTLING_PASSES;
         }};
     // A splat or a bullet over the hero hides him for a while.
-    Evidence const hero = {"the hero clearly at the screen's middle", [this, &picture]() {
-                               picture = window_->Grab();
-                               return HeroHeading(picture).has_value();
+    Evidence const hero = {"the hero clearly at the screen's middle", [this, &picture, look]() {
+                               std::optional<TurnReading::Look> const seen = LookAtHero(&picture);
+                               if (seen && look != nullptr) {
+                                   *look = *seen;
+                               }
+                               return seen.has_value();
                            }};
     for (Evidence const& settled : {passes, hero}) {
         if (!WaitFor(Either(settled, HeroDied()), HOLD_TIMEOUT)) {
@@ -435,77 +420,114 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
     return ::testing::AssertionSuccess();
 }
 
+std::optional<TurnReading::Look> GameSession::LookAtHero(Image* picture)
+{
+    auto const begun = TurnReading::Clock::now();
+    Image shot = window_->Grab();
+    auto const done = TurnReading::Clock::now();
+    std::optional<int> const heading = HeroHeading(shot);
+    if (picture != nullptr) {
+        *picture = std::move(shot);
+    }
+    if (!heading) {
+        return std::nullopt;
+    }
+    return TurnReading::Look{*heading, begun, done};
+}
+
 ::testing::AssertionResult GameSession::Turned(std::string const& key, int direction, int degrees)
 {
-    std::string const way = direction == LEFT ? "counter-clockwise" : "clockwise";
+    TurnReading reading(direction, degrees);
+    TurnReading::Look look{};
     Image settled(0, 0);
-    ::testing::AssertionResult result = SettledPlay({key}, settled);
-    int heading = result ? HeroHeading(settled).value() : 0;
-    int shown = 0;
-    int unread = 0;  // presses that could have turned him either way round
+    ::testing::AssertionResult result = SettledPlay({key}, settled, &look);
+    result = result ? ReadTurn(key, reading, look) : result;
     auto const deadline = std::chrono::steady_clock::now() + HOLD_TIMEOUT;
-    while (result && shown < degrees) {
+    while (result && !reading.Done()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return Failure(key + " pressed for up to " + std::to_string(HOLD_TIMEOUT.count()) +
-                           " s, but the game showed the hero turning " + way + " by " +
-                           std::to_string(shown) + " of " + std::to_string(degrees) +
-                           " degrees (" + std::to_string(unread) +
-                           " presses too long to read discarded)");
+                           " s, but the game showed the hero turning " +
+                           (direction == LEFT ? "counter-clockwise" : "clockwise") + " by " +
+                           std::to_string(reading.Shown()) + " of " + std::to_string(degrees) +
+                           " degrees (" + std::to_string(reading.Discarded()) +
+                           " pairs of looks too far apart to read discarded)");
         }
-        int mostDegrees = 0;
-        result = PressedBriefly(key, mostDegrees);
-        result = result ? SettledPlay({key}, settled) : result;
-        if (!result) {
-            break;
+        result = TurnPressed(key, reading, look);
+        if (result && !reading.Done()) {
+            result = SettledPlay({key}, settled, &look);
+            result = result ? ReadTurn(key, reading, look) : result;
         }
-        int const now = HeroHeading(settled).value();
-        int const turned = TurnBetween(heading, now) * direction;
-        heading = now;
-        if (mostDegrees + std::abs(turned) > READABLE_TURNS) {
-            ++unread;
-            continue;
-        }
-        if (turned <= -HEADING_NOISE) {
-            return Failure(key + " turned the hero the other way: " + std::to_string(-turned) +
-                           " degrees, not " + way + ", where he could turn " +
-                           std::to_string(mostDegrees) + " degrees at most (see " +
-                           SavedGrab("turned") + ")");
-        }
-        // Less is a heading told a degree or two off, not a turn.
-        shown += turned >= HEADING_NOISE ? turned : 0;
     }
     return result;
 }
 
-::testing::AssertionResult GameSession::PressedBriefly(std::string const& key, int& mostDegrees)
+::testing::AssertionResult GameSession::ReadTurn(std::string const& key, TurnReading& reading,
+                                                 TurnReading::Look const& look)
 {
-    size_t const before = game_->Stdout().size();
-    auto const sent = std::chrono::steady_clock::now();
+    std::optional<std::string> const wrong = reading.Read(look);
+    if (wrong) {
+        return Failure(key + " turned the hero " + *wrong + " (see " + SavedGrab("turned") + ")");
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GameSession::TurnPressed(std::string const& key, TurnReading& reading,
+                                                    TurnReading::Look& look)
+{
+    bool const lookWhileHeld = look.done - look.begun < LOOK_WHILE_HELD;
+    reading.KeyGoesDown(TurnReading::Clock::now());
     if (!window_->KeyDown(key)) {
         return Failure("xdotool could not press " + key);
     }
+    ::testing::AssertionResult const held =
+        lookWhileHeld ? LookedWhileHeld(key, reading, look) : HeldBriefly(key);
+    bool const released = window_->KeyUp(key);
+    reading.KeyWentUp(TurnReading::Clock::now());
+    if (!released) {
+        return Failure("xdotool could not let go of " + key);
+    }
+    if (held && HeroDied().shown()) {
+        diedEarly_ = true;
+        return Failure("the hero died before the game showed him turning with " + key);
+    }
+    return held;
+}
+
+::testing::AssertionResult GameSession::LookedWhileHeld(std::string const& key,
+                                                        TurnReading& reading,
+                                                        TurnReading::Look& look)
+{
+    auto const until = std::chrono::steady_clock::now() + MOST_HOLD;
+    while (!reading.Done() && std::chrono::steady_clock::now() < until && game_->IsRunning() &&
+           !HeroDied().shown()) {
+        std::optional<TurnReading::Look> const seen = LookAtHero(nullptr);
+        if (!seen) {
+            continue;
+        }
+        look = *seen;
+        ::testing::AssertionResult const read = ReadTurn(key, reading, look);
+        if (!read) {
+            return read;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GameSession::HeldBriefly(std::string const& key)
+{
+    auto const sent = std::chrono::steady_clock::now();
     size_t const down = game_->Stdout().size();
     Evidence const read = {std::to_string(PRESS_PASSES) + " world-step lines", [this, down, sent]() {
                                return CountWorldStepLines(game_->Stdout().substr(down)) >=
                                           PRESS_PASSES &&
                                       std::chrono::steady_clock::now() - sent >= PRESS_TIME;
                            }};
-    bool const taken = WaitFor(Either(read, HeroDied()), HOLD_TIMEOUT);
-    bool const released = window_->KeyUp(key);
-    mostDegrees = MostTurn(game_->Stdout().substr(before), std::chrono::steady_clock::now() - sent);
-    if (!released) {
-        return Failure("xdotool could not let go of " + key);
+    if (WaitFor(Either(read, HeroDied()), HOLD_TIMEOUT)) {
+        return ::testing::AssertionSuccess();
     }
-    if (HeroDied().shown()) {
-        diedEarly_ = true;
-        return Failure("the hero died before the game showed him turning with " + key);
-    }
-    if (!taken) {
-        return Failure(key + " held for up to " + std::to_string(HOLD_TIMEOUT.count()) +
-                       " s, but the game " + (game_->IsRunning() ? "" : "ended and ") +
-                       "never showed " + read.what + " after it went down");
-    }
-    return ::testing::AssertionSuccess();
+    return Failure(key + " held for up to " + std::to_string(HOLD_TIMEOUT.count()) +
+                   " s, but the game " + (game_->IsRunning() ? "" : "ended and ") +
+                   "never showed " + read.what + " after it went down");
 }
 
 Evidence GameSession::HeroShot(Image const& before)

@@ -4,6 +4,7 @@
 #include "tests/e2e/Evidence.h"
 #include "tests/e2e/GameProcess.h"
 #include "tests/e2e/GameWindow.h"
+#include "tests/e2e/TurnReading.h"
 #include "tests/e2e/XServer.h"
 #include "tests/support/Image.h"
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,11 @@ protected:
     ::testing::AssertionResult Shows(std::string const& name, PictureTest const& test,
                                      Image* shot = nullptr, Seconds timeout = Seconds(20));
 
+    // Shows, for a look at play: the hero's death in the log stands in for
+    // the picture, whichever comes first, as his game then goes on to game
+    // over and the menu, which the steps after it look for.
+    ::testing::AssertionResult ShowsInPlay(std::string const& name, PictureTest const& test);
+
     ::testing::AssertionResult Failure(std::string const& what);
 
     std::unique_ptr<XServer> xserver_;
@@ -117,21 +124,29 @@ private:
     ::testing::AssertionResult Played(Keys const& keys, EvidenceFrom const& evidenceFrom,
                                       Milliseconds atLeast = Milliseconds(0),
                                       Seconds timeout = HOLD_TIMEOUT);
-    // The turn step: short presses of the key, each between two settled
-    // pictures, until their headings show the hero turned by degrees the
-    // key's way (LEFT or RIGHT). A press is read the short way round only
-    // when the most it can have turned him leaves no other way to the same
-    // heading: its sign is then the way he turned, and the wrong way fails
-    // at once.
+    // The turn step: presses of the key, until looks at the hero's heading
+    // show him turned by degrees the key's way (LEFT or RIGHT), read as
+    // TurnReading reads them; the wrong way fails at once.
     ::testing::AssertionResult Turned(std::string const& key, int direction, int degrees);
-    // One press of the key, let go once the game has read it. mostDegrees
-    // is how far the hero can have turned for it, bound both by the passes
-    // the game logged and by the time the key was down.
-    ::testing::AssertionResult PressedBriefly(std::string const& key, int& mostDegrees);
+    ::testing::AssertionResult ReadTurn(std::string const& key, TurnReading& reading,
+                                        TurnReading::Look const& look);
+    // One press of the key, read as it goes: while it is held when looks
+    // are quick (look being the last before it), else from the settled
+    // looks around a short press. look becomes the last look read.
+    ::testing::AssertionResult TurnPressed(std::string const& key, TurnReading& reading,
+                                           TurnReading::Look& look);
+    ::testing::AssertionResult LookedWhileHeld(std::string const& key, TurnReading& reading,
+                                               TurnReading::Look& look);
+    // Held until the game has read the key, then let go.
+    ::testing::AssertionResult HeldBriefly(std::string const& key);
+    // A grab of play with the hero's heading, when his picture tells it.
+    std::optional<TurnReading::Look> LookAtHero(Image* picture);
     // A grab of play once the game has made a few passes more, so that what
-    // the keys let go of before did is over, and the hero shows clearly. The
-    // hero's death before the next keys are held fails.
-    ::testing::AssertionResult SettledPlay(Keys const& next, Image& picture);
+    // the keys let go of before did is over, and the hero shows clearly; the
+    // look that shows him, when asked for. The hero's death before the next
+    // keys are held fails.
+    ::testing::AssertionResult SettledPlay(Keys const& next, Image& picture,
+                                           TurnReading::Look* look = nullptr);
     // Shooting and walking keep the heading that the hero had before.
     Evidence HeroShot(Image const& before);
     Evidence HeroWalked(Image const& before);

@@ -4,6 +4,7 @@
 #include "tests/support/Pictures.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace vostrel {
@@ -24,6 +25,12 @@ constexpr int HERO_Y = HEIGHT / 2;
 // More than half a picture's pixels, where a splat or a shot may cover the
 // rest; elsewhere on the screen, or several degrees off its angle, fewer match.
 constexpr double CLEAR_SIGHT = 0.5;
+// A clear picture of the hero is matched by his picture turned more than
+// this far off his heading at a quarter of its pixels or so: a heading read
+// where another that far off comes near it could be the wrong one, with
+// what covers him matching the picture turned.
+constexpr int HEADING_APART = 10;
+constexpr double HEADING_LEAD = 0.6;  // the most the other may have, as a share of the best
 // A striding picture's boots stick out beside the body, where the standing
 // picture is see-through: a standing hero leaves some 30 of its pixels
 // unmatched, a striding one hardly more than the standing picture misses.
@@ -112,16 +119,19 @@ bool ShowsFirstHeart(Image const& shot)
 
 std::optional<int> HeroHeading(Image const& shot)
 {
+    double seen[360];
     int heading = 0;
-    double seen = 0.0;
     for (int angle = 0; angle < 360; ++angle) {
-        double const seenAtAngle = SeenAtHero(shot, StandingHero(), angle);
-        if (seenAtAngle > seen) {
-            heading = angle;
-            seen = seenAtAngle;
+        seen[angle] = SeenAtHero(shot, StandingHero(), angle);
+        heading = seen[angle] > seen[heading] ? angle : heading;
+    }
+    for (int angle = 0; angle < 360; ++angle) {
+        int const off = std::abs((angle - heading + 540) % 360 - 180);
+        if (off > HEADING_APART && seen[angle] > HEADING_LEAD * seen[heading]) {
+            return std::nullopt;
         }
     }
-    return seen >= CLEAR_SIGHT ? std::optional<int>(heading) : std::nullopt;
+    return seen[heading] >= CLEAR_SIGHT ? std::optional<int>(heading) : std::nullopt;
 }
 
 bool ShowsHeroStriding(Image const& shot, int heading)

@@ -21,7 +21,8 @@ bool IsStoryScreen(Image const& shot);
 bool ShowsFirstHeart(Image const& shot);
 // The hero stands at the screen's middle; the level scrolls around him.
 // His heading, in whole degrees counter-clockwise from facing right, when
-// his standing picture shows clearly enough there to tell it.
+// his standing picture shows clearly enough there to tell it, and turned
+// well off that heading it matches far fewer pixels.
 std::optional<int> HeroHeading(Image const& shot);
 // One of the hero's striding pictures at the heading, which only his walk
 // shows.

@@ -21,12 +21,10 @@ TEST_F(SessionTest, PlayerReadsTheStoryPlaysAGameAndExitsFromTheMenu)
     ASSERT_TRUE(Shows("e2e-menu-after-story", isMenu));
 
     ASSERT_TRUE(PressedUntilLogged({"Up", "Return"}, "Go!\n"));
-    ASSERT_TRUE(Shows("e2e-play-1", ShowsFirstHeart));
+    ASSERT_TRUE(ShowsInPlay("e2e-play-1", ShowsFirstHeart));
     ASSERT_TRUE(PlayBriefly(std::chrono::milliseconds(1500)));
-    // A hero that died in the level the clock laid shows no heart.
-    if (!HeroDied().shown()) {
-        ASSERT_TRUE(Shows("e2e-play-2", ShowsFirstHeart));
-    }
+    // A hero killed in the level the clock laid shows no heart.
+    ASSERT_TRUE(ShowsInPlay("e2e-play-2", ShowsFirstHeart));
 
     ASSERT_TRUE(BackToMenu());
     if (!MenuMayQuitOnEscape()) {
