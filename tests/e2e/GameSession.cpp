@@ -42,13 +42,16 @@ constexpr int PRESS_PASSES = 2;
 // Held at least this long, a press turns the hero by some tens of degrees,
 // so that a few presses show a turn before the level's creatures kill him.
 constexpr auto PRESS_TIME = std::chrono::milliseconds(100);
-// A look that takes less than this is read while the key is held: a pair
-// of looks that close is readable at any turning speed, and no press need
-// be short, which late input could not make it. Slower looks come after
-// short presses instead, each read from the settled pictures around it.
-constexpr auto LOOK_WHILE_HELD = std::chrono::milliseconds(500);
-// Looks while held stop here, so that an unseen hero does not turn on and on.
-constexpr auto MOST_HOLD = std::chrono::milliseconds(1500);
+// While grabs take less than this, the window is grabbed while the key is
+// held, and the headings read once it is let go: a pair of grabs that
+// close is readable at any turning speed, so no press need be short, which
+// late input could not make it. Slower grabs come after short presses
+// instead, each read from the settled pictures around it.
+constexpr auto GRAB_WHILE_HELD = std::chrono::milliseconds(500);
+// Grabs while held come no closer than this, and at least this many follow
+// the game's reading of the key.
+constexpr auto HELD_GRAB_INTERVAL = std::chrono::milliseconds(50);
+constexpr size_t HELD_GRABS = 2;
 // The first pass after a key-up may have read its events before it; the
 // second has not, and the third line follows the second pass's frame.
 constexpr int SETTLING_PASSES = 3;
@@ -401,7 +404,9 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
         }};
     // A splat or a bullet over the hero hides him for a while.
     Evidence const hero = {"the hero clearly at the screen's middle", [this, &picture, look]() {
-                               std::optional<TurnReading::Look> const seen = LookAtHero(&picture);
+                               TimedGrab grab = GrabTimed();
+                               std::optional<TurnReading::Look> const seen = LookIn(grab);
+                               picture = std::move(grab.picture);
                                if (seen && look != nullptr) {
                                    *look = *seen;
                                }
@@ -420,19 +425,20 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
     return ::testing::AssertionSuccess();
 }
 
-std::optional<TurnReading::Look> GameSession::LookAtHero(Image* picture)
+GameSession::TimedGrab GameSession::GrabTimed() const
 {
     auto const begun = TurnReading::Clock::now();
-    Image shot = window_->Grab();
-    auto const done = TurnReading::Clock::now();
-    std::optional<int> const heading = HeroHeading(shot);
-    if (picture != nullptr) {
-        *picture = std::move(shot);
-    }
+    Image picture = window_->Grab();
+    return {std::move(picture), begun, TurnReading::Clock::now()};
+}
+
+std::optional<TurnReading::Look> GameSession::LookIn(TimedGrab const& grab)
+{
+    std::optional<int> const heading = HeroHeading(grab.picture);
     if (!heading) {
         return std::nullopt;
     }
-    return TurnReading::Look{*heading, begun, done};
+    return TurnReading::Look{*heading, grab.begun, grab.done};
 }
 
 ::testing::AssertionResult GameSession::Turned(std::string const& key, int direction, int degrees)
@@ -474,13 +480,13 @@ std::optional<TurnReading::Look> GameSession::LookAtHero(Image* picture)
 ::testing::AssertionResult GameSession::TurnPressed(std::string const& key, TurnReading& reading,
                                                     TurnReading::Look& look)
 {
-    bool const lookWhileHeld = look.done - look.begun < LOOK_WHILE_HELD;
+    bool const grabWhileHeld = look.done - look.begun < GRAB_WHILE_HELD;
+    std::vector<TimedGrab> grabs;
     reading.KeyGoesDown(TurnReading::Clock::now());
     if (!window_->KeyDown(key)) {
         return Failure("xdotool could not press " + key);
     }
-    ::testing::AssertionResult const held =
-        lookWhileHeld ? LookedWhileHeld(key, reading, look) : HeldBriefly(key);
+    ::testing::AssertionResult held = HeldBriefly(key, grabWhileHeld ? &grabs : nullptr);
     bool const released = window_->KeyUp(key);
     reading.KeyWentUp(TurnReading::Clock::now());
     if (!released) {
@@ -490,38 +496,39 @@ std::optional<TurnReading::Look> GameSession::LookAtHero(Image* picture)
         diedEarly_ = true;
         return Failure("the hero died before the game showed him turning with " + key);
     }
+    for (TimedGrab const& grab : grabs) {
+        std::optional<TurnReading::Look> const seen = LookIn(grab);
+        if (held && seen) {
+            look = *seen;
+            held = ReadTurn(key, reading, look);
+        }
+    }
     return held;
 }
 
-::testing::AssertionResult GameSession::LookedWhileHeld(std::string const& key,
-                                                        TurnReading& reading,
-                                                        TurnReading::Look& look)
-{
-    auto const until = std::chrono::steady_clock::now() + MOST_HOLD;
-    while (!reading.Done() && std::chrono::steady_clock::now() < until && game_->IsRunning() &&
-           !HeroDied().shown()) {
-        std::optional<TurnReading::Look> const seen = LookAtHero(nullptr);
-        if (!seen) {
-            continue;
-        }
-        look = *seen;
-        ::testing::AssertionResult const read = ReadTurn(key, reading, look);
-        if (!read) {
-            return read;
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult GameSession::HeldBriefly(std::string const& key)
+::testing::AssertionResult GameSession::HeldBriefly(std::string const& key,
+                                                    std::vector<TimedGrab>* grabs)
 {
     auto const sent = std::chrono::steady_clock::now();
     size_t const down = game_->Stdout().size();
-    Evidence const read = {std::to_string(PRESS_PASSES) + " world-step lines", [this, down, sent]() {
-                               return CountWorldStepLines(game_->Stdout().substr(down)) >=
-                                          PRESS_PASSES &&
-                                      std::chrono::steady_clock::now() - sent >= PRESS_TIME;
-                           }};
+    std::optional<TurnReading::Clock::time_point> readAt;
+    size_t grabsSinceRead = 0;
+    Evidence const read = {
+        std::to_string(PRESS_PASSES) + " world-step lines", [&, this]() {
+            auto const now = std::chrono::steady_clock::now();
+            if (!readAt && CountWorldStepLines(game_->Stdout().substr(down)) >= PRESS_PASSES &&
+                now - sent >= PRESS_TIME) {
+                readAt = now;
+            }
+            if (grabs == nullptr) {
+                return readAt.has_value();
+            }
+            if (grabs->empty() || now - grabs->back().begun >= HELD_GRAB_INTERVAL) {
+                grabs->push_back(GrabTimed());
+                grabsSinceRead += readAt ? 1 : 0;
+            }
+            return readAt && now - *readAt >= PRESS_TIME && grabsSinceRead >= HELD_GRABS;
+        }};
     if (WaitFor(Either(read, HeroDied()), HOLD_TIMEOUT)) {
         return ::testing::AssertionSuccess();
     }

@@ -130,17 +130,22 @@ private:
     ::testing::AssertionResult Turned(std::string const& key, int direction, int degrees);
     ::testing::AssertionResult ReadTurn(std::string const& key, TurnReading& reading,
                                         TurnReading::Look const& look);
-    // One press of the key, read as it goes: while it is held when looks
-    // are quick (look being the last before it), else from the settled
-    // looks around a short press. look becomes the last look read.
+    // One press of the key, then its reading: of grabs taken while it was
+    // held when grabs are quick (look being the last before it), else of
+    // the settled looks around a short press. look becomes the last look read.
     ::testing::AssertionResult TurnPressed(std::string const& key, TurnReading& reading,
                                            TurnReading::Look& look);
-    ::testing::AssertionResult LookedWhileHeld(std::string const& key, TurnReading& reading,
-                                               TurnReading::Look& look);
-    // Held until the game has read the key, then let go.
-    ::testing::AssertionResult HeldBriefly(std::string const& key);
-    // A grab of play with the hero's heading, when his picture tells it.
-    std::optional<TurnReading::Look> LookAtHero(Image* picture);
+    struct TimedGrab {
+        Image picture;
+        TurnReading::Clock::time_point begun;
+        TurnReading::Clock::time_point done;
+    };
+    // Held until the game has read the key, then let go; with grabs, held
+    // on for a few grabs more, each kept with its time.
+    ::testing::AssertionResult HeldBriefly(std::string const& key, std::vector<TimedGrab>* grabs);
+    TimedGrab GrabTimed() const;
+    // The hero's heading in the grab, when his picture tells it.
+    static std::optional<TurnReading::Look> LookIn(TimedGrab const& grab);
     // A grab of play once the game has made a few passes more, so that what
     // the keys let go of before did is over, and the hero shows clearly; the
     // look that shows him, when asked for. The hero's death before the next
