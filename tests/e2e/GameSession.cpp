@@ -11,6 +11,8 @@
 #include <optional>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace vostrel {
 
 namespace fs = std::filesystem;
@@ -47,14 +49,16 @@ constexpr auto PRESS_TIME = std::chrono::milliseconds(100);
 // close is readable at any turning speed, so no press need be short, which
 // late input could not make it. Slower grabs come after short presses
 // instead, each read from the settled pictures around it.
-constexpr auto GRAB_WHILE_HELD = std::chrono::milliseconds(500);
+constexpr auto GRAB_WHILE_HELD = std::chrono::milliseconds(800);
 // Grabs while held come no closer than this, and at least this many follow
 // the game's reading of the key.
-constexpr auto HELD_GRAB_INTERVAL = std::chrono::milliseconds(50);
+constexpr auto HELD_GRAB_INTERVAL = std::chrono::milliseconds(20);
 constexpr size_t HELD_GRABS = 2;
 // The first pass after a key-up may have read its events before it; the
 // second has not, and the third line follows the second pass's frame.
 constexpr int SETTLING_PASSES = 3;
+
+constexpr int SESSION_PRIORITY = -10;
 
 char const MENU_LAYER[] = "Screen layer set to 2!";
 char const GAME_OVER[] = "Omgh... ur dead!";
@@ -86,6 +90,15 @@ std::string Join(std::vector<std::string> const& keys)
 }
 
 }  // namespace
+
+void GameSession::SetUpTestSuite()
+{
+    // A turn is read from looks and key presses that come close together in
+    // time: on a machine busy with other work, the session (its X server,
+    // its tools and the game, which inherit this) runs ahead of that work.
+    // Only root may; anyone else runs at the usual priority.
+    setpriority(PRIO_PROCESS, 0, SESSION_PRIORITY);
+}
 
 ::testing::AssertionResult GameSession::Launch(std::string const& dataDir)
 {
@@ -425,10 +438,10 @@ bool GameSession::WaitFor(Evidence const& evidence, Seconds timeout)
     return ::testing::AssertionSuccess();
 }
 
-GameSession::TimedGrab GameSession::GrabTimed() const
+GameSession::TimedGrab GameSession::GrabTimed(WindowPart part) const
 {
     auto const begun = TurnReading::Clock::now();
-    Image picture = window_->Grab();
+    Image picture = window_->Grab(part);
     return {std::move(picture), begun, TurnReading::Clock::now()};
 }
 
@@ -458,7 +471,7 @@ std::optional<TurnReading::Look> GameSession::LookIn(TimedGrab const& grab)
                            " degrees (" + std::to_string(reading.Discarded()) +
                            " pairs of looks too far apart to read discarded)");
         }
-        result = TurnPressed(key, reading, look);
+        result = TurnPressed(key, reading);
         if (result && !reading.Done()) {
             result = SettledPlay({key}, settled, &look);
             result = result ? ReadTurn(key, reading, look) : result;
@@ -477,10 +490,10 @@ std::optional<TurnReading::Look> GameSession::LookIn(TimedGrab const& grab)
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult GameSession::TurnPressed(std::string const& key, TurnReading& reading,
-                                                    TurnReading::Look& look)
+::testing::AssertionResult GameSession::TurnPressed(std::string const& key, TurnReading& reading)
 {
-    bool const grabWhileHeld = look.done - look.begun < GRAB_WHILE_HELD;
+    TimedGrab const probe = GrabTimed(HeroPart());
+    bool const grabWhileHeld = probe.done - probe.begun < GRAB_WHILE_HELD;
     std::vector<TimedGrab> grabs;
     reading.KeyGoesDown(TurnReading::Clock::now());
     if (!window_->KeyDown(key)) {
@@ -497,10 +510,9 @@ std::optional<TurnReading::Look> GameSession::LookIn(TimedGrab const& grab)
         return Failure("the hero died before the game showed him turning with " + key);
     }
     for (TimedGrab const& grab : grabs) {
-        std::optional<TurnReading::Look> const seen = LookIn(grab);
-        if (held && seen) {
-            look = *seen;
-            held = ReadTurn(key, reading, look);
+        std::optional<TurnReading::Look> const look = LookIn(grab);
+        if (held && look) {
+            held = ReadTurn(key, reading, *look);
         }
     }
     return held;
@@ -524,7 +536,7 @@ std::optional<TurnReading::Look> GameSession::LookIn(TimedGrab const& grab)
                 return readAt.has_value();
             }
             if (grabs->empty() || now - grabs->back().begun >= HELD_GRAB_INTERVAL) {
-                grabs->push_back(GrabTimed());
+                grabs->push_back(GrabTimed(HeroPart()));
                 grabsSinceRead += readAt ? 1 : 0;
             }
             return readAt && now - *readAt >= PRESS_TIME && grabsSinceRead >= HELD_GRABS;

@@ -31,6 +31,8 @@ protected:
     // Long enough for a sanitized game on a loaded machine to answer a key.
     static constexpr Seconds HOLD_TIMEOUT = Seconds(30);
 
+    static void SetUpTestSuite();
+
     // A private X server, then the game in dataDir, its window found and
     // given the keyboard focus.
     ::testing::AssertionResult Launch(std::string const& dataDir = VOSTREL_DATA_DIR);
@@ -130,11 +132,10 @@ private:
     ::testing::AssertionResult Turned(std::string const& key, int direction, int degrees);
     ::testing::AssertionResult ReadTurn(std::string const& key, TurnReading& reading,
                                         TurnReading::Look const& look);
-    // One press of the key, then its reading: of grabs taken while it was
-    // held when grabs are quick (look being the last before it), else of
-    // the settled looks around a short press. look becomes the last look read.
-    ::testing::AssertionResult TurnPressed(std::string const& key, TurnReading& reading,
-                                           TurnReading::Look& look);
+    // One press of the key, then its reading: of grabs of the hero taken
+    // while it was held when they are quick, else of the settled looks
+    // around a short press.
+    ::testing::AssertionResult TurnPressed(std::string const& key, TurnReading& reading);
     struct TimedGrab {
         Image picture;
         TurnReading::Clock::time_point begun;
@@ -143,7 +144,7 @@ private:
     // Held until the game has read the key, then let go; with grabs, held
     // on for a few grabs more, each kept with its time.
     ::testing::AssertionResult HeldBriefly(std::string const& key, std::vector<TimedGrab>* grabs);
-    TimedGrab GrabTimed() const;
+    TimedGrab GrabTimed(WindowPart part = {0, 0, 0, 0}) const;
     // The hero's heading in the grab, when his picture tells it.
     static std::optional<TurnReading::Look> LookIn(TimedGrab const& grab);
     // A grab of play once the game has made a few passes more, so that what

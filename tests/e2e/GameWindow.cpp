@@ -19,7 +19,8 @@ constexpr auto RETRY_INTERVAL = std::chrono::milliseconds(100);
 
 GameWindow::GameWindow(std::string display)
     : display_(std::move(display)),
-      id_(0)
+      id_(0),
+      grabs_(XOpenDisplay(display_.c_str()), XCloseDisplay)
 {
 }
 
@@ -120,9 +121,9 @@ bool GameWindow::Close() const
     return sent != 0;
 }
 
-Image GameWindow::Grab() const
+Image GameWindow::Grab(WindowPart part) const
 {
-    return GrabXWindow(display_.c_str(), id_);
+    return grabs_ ? GrabXWindow(grabs_.get(), id_, part) : GrabXWindow(display_.c_str(), id_, part);
 }
 
 }  // namespace vostrel

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
     // button; SDL turns it into a quit event.
     bool Close() const;
 
-    Image Grab() const;
+    Image Grab(WindowPart part = {0, 0, 0, 0}) const;
 
 private:
     using Tool = std::vector<std::string>;
@@ -47,6 +48,8 @@ private:
 
     std::string display_;
     unsigned long id_;
+    // Kept open: a grab over it costs one round trip to the server.
+    std::unique_ptr<_XDisplay, int (*)(_XDisplay*)> grabs_;
     std::string lastError_;
 };
 

@@ -134,6 +134,15 @@ std::optional<int> HeroHeading(Image const& shot)
     return seen[heading] >= CLEAR_SIGHT ? std::optional<int>(heading) : std::nullopt;
 }
 
+WindowPart HeroPart()
+{
+    // His picture turned any way lies within its half diagonal of his middle.
+    Image const& hero = StandingHero();
+    int const reach = static_cast<int>(std::ceil(std::hypot(PaddedSide(hero.Width()) / 2.0,
+                                                            PaddedSide(hero.Height()) / 2.0))) + 2;
+    return {HERO_X - reach, HERO_Y - reach, 2 * reach + 1, 2 * reach + 1};
+}
+
 bool ShowsHeroStriding(Image const& shot, int heading)
 {
     int const standingMissed = MissedAtHero(shot, StandingHero(), heading);

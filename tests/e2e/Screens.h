@@ -24,6 +24,8 @@ bool ShowsFirstHeart(Image const& shot);
 // his standing picture shows clearly enough there to tell it, and turned
 // well off that heading it matches far fewer pixels.
 std::optional<int> HeroHeading(Image const& shot);
+// All of the screen that HeroHeading reads.
+WindowPart HeroPart();
 // One of the hero's striding pictures at the heading, which only his walk
 // shows.
 bool ShowsHeroStriding(Image const& shot, int heading);

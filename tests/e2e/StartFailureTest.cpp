@@ -34,6 +34,8 @@ TEST_F(StartFailureTest, WithoutAnAudioDeviceReportsTheAudioFailureAndEndsWithSt
     ASSERT_FALSE(xserver_->Name().empty());
     ASSERT_TRUE(Start(VOSTREL_DATA_DIR,
                       {{"DISPLAY", xserver_->Name()}, {"SDL_AUDIODRIVER", "nosuchdriver"}}));
+    // Each stretch of a start-up slowed by a loaded machine has a deadline of its own.
+    ASSERT_TRUE(Logged("Initializing graphic core..OK!\n"));
     ASSERT_TRUE(ExitedWith(1));
     EXPECT_NE(std::string::npos, game_->Stderr().find("Unable to initialize audio: "))
         << game_->Tail();

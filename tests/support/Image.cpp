@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -94,24 +95,34 @@ int Channel(unsigned long pixel, unsigned long mask)
     return static_cast<int>(((pixel & mask) >> shift) * 255 / max);
 }
 
-Image ReadXWindow(Display* display, Window window)
+// The window's picture, read only within the part (the whole window when
+// the part is empty); black beyond it.
+Image ReadXWindow(Display* display, Window window, WindowPart part)
 {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, window, &attributes) == 0) {
         return Image(0, 0);
     }
-    XImage* grabbed = XGetImage(display, window, 0, 0, attributes.width, attributes.height,
+    if (part.width <= 0 || part.height <= 0) {
+        part = {0, 0, attributes.width, attributes.height};
+    }
+    part.width = std::min(part.width, attributes.width - part.left);
+    part.height = std::min(part.height, attributes.height - part.top);
+    if (part.left < 0 || part.top < 0 || part.width <= 0 || part.height <= 0) {
+        return Image(0, 0);
+    }
+    XImage* grabbed = XGetImage(display, window, part.left, part.top, part.width, part.height,
                                 AllPlanes, ZPixmap);
     if (grabbed == nullptr) {
         return Image(0, 0);
     }
     Image image(attributes.width, attributes.height);
-    for (int y = 0; y < attributes.height; ++y) {
-        for (int x = 0; x < attributes.width; ++x) {
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
             unsigned long pixel = XGetPixel(grabbed, x, y);
-            image.SetPixel(x, y, {Channel(pixel, grabbed->red_mask),
-                                  Channel(pixel, grabbed->green_mask),
-                                  Channel(pixel, grabbed->blue_mask)});
+            image.SetPixel(part.left + x, part.top + y,
+                           {Channel(pixel, grabbed->red_mask), Channel(pixel, grabbed->green_mask),
+                            Channel(pixel, grabbed->blue_mask)});
         }
     }
     XDestroyImage(grabbed);
@@ -185,7 +196,7 @@ Image GrabWindow()
     }
     info.info.x11.lock_func();
     XSync(info.info.x11.display, False);
-    Image image = ReadXWindow(info.info.x11.display, info.info.x11.window);
+    Image image = ReadXWindow(info.info.x11.display, info.info.x11.window, {0, 0, 0, 0});
     info.info.x11.unlock_func();
     return image;
 }
@@ -196,14 +207,19 @@ Image DrawFrame()
     return GrabWindow();
 }
 
-Image GrabXWindow(char const* displayName, unsigned long windowId)
+Image GrabXWindow(char const* displayName, unsigned long windowId, WindowPart part)
 {
     DisplayHandle display = OpenDisplay(displayName);
     if (!display) {
         return Image(0, 0);
     }
-    return WithoutFatalXErrors<Image>(display.get(), Image(0, 0),
-                                      [&] { return ReadXWindow(display.get(), windowId); });
+    return GrabXWindow(display.get(), windowId, part);
+}
+
+Image GrabXWindow(Display* display, unsigned long windowId, WindowPart part)
+{
+    return WithoutFatalXErrors<Image>(display, Image(0, 0),
+                                      [&] { return ReadXWindow(display, windowId, part); });
 }
 
 unsigned long FindWindowByTitle(char const* displayName, std::string const& title)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct _XDisplay;
+
 namespace vostrel {
 
 struct Rgb {
@@ -49,9 +51,20 @@ Image GrabWindow();
 // One GraphicCore::Update() and then GrabWindow().
 Image DrawFrame();
 
-// Any window on any display, by its id (e.g. the real game's window).
+// A rectangle of a window, in its pixels; an empty one stands for the whole window.
+struct WindowPart {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Any window on any display, by its id (e.g. the real game's window): the
+// whole of it, or only a part, which reads far faster, with black beyond.
 // An empty image when the display or the window cannot be read.
-Image GrabXWindow(char const* displayName, unsigned long windowId);
+Image GrabXWindow(char const* displayName, unsigned long windowId, WindowPart part = {0, 0, 0, 0});
+// The same over a connection the caller keeps open, for grabs in quick succession.
+Image GrabXWindow(_XDisplay* display, unsigned long windowId, WindowPart part);
 
 // The first window whose name (caption) is title, searched from the root
 // down; 0 when there is none.
