@@ -263,20 +263,64 @@ TEST_F(Creatures, AttackingUpdatesTheWeaponRightAfterEachAttack)
     }
 }
 
-TEST_F(Creatures, OppositeFlagsCancelAndTheMovingSpriteShows)
+TEST_F(Creatures, OppositeFlagsCancel)
 {
     Creature* creature = MakeCreature(100, 200, 30);
     creature->SetVelocity(80);
-    Sprite* moving = MakeSprite(SolidTexture(32, 32, GREEN));
-    creature->SetAnimation(new Animation(MakeSprite(SolidTexture(32, 32, RED)), moving, nullptr, nullptr));
     SetAllFlags(creature, true);
     creature->SetIsAttacking(false);
     creature->Update();
     EXPECT_FLOAT_EQ(creature->GetAngle(), 30);
     EXPECT_NEAR(creature->GetX(), 100, 0.001);
     EXPECT_NEAR(creature->GetY(), 200, 0.001);
-    EXPECT_TRUE(moving->GetVisibility());
 }
+
+struct ShownCase {
+    char const* name;
+    bool forward;
+    bool backward;
+    bool canMove;
+    t_animation shown;
+    float x;  // after one frame from 320 at heading 0, a step being 10 px
+};
+
+void PrintTo(ShownCase const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ShownSprite : public Creatures, public ::testing::WithParamInterface<ShownCase> {};
+
+// Only the current slot's sprite is visible, and it stands on the creature.
+// Which slot is current follows the move flags alone, blocked step or not.
+TEST_P(ShownSprite, IsTheMovingOneWhileEitherMoveFlagIsSet)
+{
+    ShownCase const& c = GetParam();
+    auto [creature, standing, moving, muzzle] = MakeArmedCreature();
+    creature->SetVelocity(80);
+    creature->SetIsMovingForward(c.forward);
+    creature->SetIsMovingBackward(c.backward);
+    creature->SetCanMove(c.canMove);
+    creature->Update();
+
+    bool movingShown = c.shown == ANIMATION_MOVING;
+    Sprite* shown = movingShown ? moving : standing;
+    EXPECT_EQ(creature->GetAnimation()->GetCurrentAnimation(), c.shown);
+    EXPECT_EQ(moving->GetVisibility(), movingShown);
+    EXPECT_EQ(standing->GetVisibility(), !movingShown);
+    EXPECT_NEAR(creature->GetX(), c.x, 0.001);
+    EXPECT_DOUBLE_EQ(shown->GetX(), c.x);
+    EXPECT_DOUBLE_EQ(shown->GetY(), 240);
+    EXPECT_EQ(DrawFrame().Pixel(static_cast<int>(c.x), 240), movingShown ? GREEN : RED);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoveFlags, ShownSprite, ::testing::Values(
+    ShownCase{"forward only", true, false, true, ANIMATION_MOVING, 330},
+    ShownCase{"backward only", false, true, true, ANIMATION_MOVING, 310},
+    ShownCase{"both", true, true, true, ANIMATION_MOVING, 320},
+    ShownCase{"neither", false, false, true, ANIMATION_STANDING, 320},
+    ShownCase{"forward, blocked", true, false, false, ANIMATION_MOVING, 320},
+    ShownCase{"backward, blocked", false, true, false, ANIMATION_MOVING, 320}));
 
 TEST_F(Creatures, DoNotStepWhenTheProbeBlockedThem)
 {

@@ -134,16 +134,45 @@ TEST_F(Hero, TurnsButNeverSteps)
     EXPECT_FLOAT_EQ(moving_->GetAngle(), 22);
 }
 
-TEST_F(Hero, UpAndDownTogetherSetBothAndShowTheMovingSprite)
+struct HeldCase {
+    char const* name;
+    bool up;
+    bool down;
+    t_animation shown;
+};
+
+void PrintTo(HeldCase const& c, std::ostream* out)
 {
-    Hold(SDLK_UP, true);
-    Hold(SDLK_DOWN, true);
-    hero_->Update();
-    EXPECT_TRUE(hero_->GetIsMovingForward());
-    EXPECT_TRUE(hero_->GetIsMovingBackward());
-    EXPECT_TRUE(moving_->GetVisibility());
-    EXPECT_EQ(DrawFrame().Pixel(320, 240), GREEN);
+    *out << c.name;
 }
+
+class HeroSprite : public Hero, public ::testing::WithParamInterface<HeldCase> {};
+
+// Only the current slot's sprite is visible, and it stands on the hero.
+TEST_P(HeroSprite, IsTheMovingOneWhileUpOrDownIsHeld)
+{
+    HeldCase const& c = GetParam();
+    Hold(SDLK_UP, c.up);
+    Hold(SDLK_DOWN, c.down);
+    hero_->Update();
+
+    EXPECT_EQ(hero_->GetIsMovingForward(), c.up);
+    EXPECT_EQ(hero_->GetIsMovingBackward(), c.down);
+    bool movingShown = c.shown == ANIMATION_MOVING;
+    Sprite* shown = movingShown ? moving_ : standing_;
+    EXPECT_EQ(hero_->GetAnimation()->GetCurrentAnimation(), c.shown);
+    EXPECT_EQ(moving_->GetVisibility(), movingShown);
+    EXPECT_EQ(standing_->GetVisibility(), !movingShown);
+    EXPECT_DOUBLE_EQ(shown->GetX(), 320);
+    EXPECT_DOUBLE_EQ(shown->GetY(), 240);
+    EXPECT_EQ(DrawFrame().Pixel(320, 240), movingShown ? GREEN : RED);
+}
+
+INSTANTIATE_TEST_SUITE_P(UpAndDown, HeroSprite, ::testing::Values(
+    HeldCase{"Up only", true, false, ANIMATION_MOVING},
+    HeldCase{"Down only", false, true, ANIMATION_MOVING},
+    HeldCase{"Up and Down", true, true, ANIMATION_MOVING},
+    HeldCase{"neither", false, false, ANIMATION_STANDING}));
 
 TEST_F(Hero, LeftAndRightTogetherCancel)
 {
