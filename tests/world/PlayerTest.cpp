@@ -2,12 +2,17 @@
 #include "engine/Sprite.h"
 #include "tests/world/WorldTest.h"
 #include "world/Animation.h"
+#include "world/Bullet.h"
 #include "world/LogicCore.h"
 #include "world/Player.h"
 #include "world/Weapon.h"
+#include "world/math.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -213,6 +218,28 @@ TEST_F(Hero, CtrlFiresAtOnceThenAtTheIntervalAndReleaseHidesTheMuzzle)
     hero_->Update();
     EXPECT_FALSE(muzzle_->GetVisibility());
     EXPECT_DOUBLE_EQ(muzzle_->GetX(), 320);
+}
+
+// Unlike a creature, the hero turns first: the shot leaves along the new heading.
+TEST_F(Hero, TurnsBeforeItFires)
+{
+    Hold(SDLK_LEFT, true);
+    Hold(SDLK_LCTRL, true);
+    hero_->Update();
+    std::vector<Bullet*>& bullets = LogicCore::GetInstance()->GetBullets();
+    ASSERT_EQ(bullets.size(), 1u);
+    EXPECT_FLOAT_EQ(bullets[0]->GetAngle(), 22);
+    EXPECT_FLOAT_EQ(muzzle_->GetAngle(), 22.5);
+}
+
+// Were the AI to run, this draw would start a turn to the left.
+TEST_F(Hero, IgnoresItsAIFlag)
+{
+    ASSERT_TRUE(hero_->GetIsAIEnabled());
+    std::srand(SeedWhere([] { return Random(1, 100) == 3; }));
+    hero_->Update();
+    EXPECT_FALSE(hero_->GetIsTurningLeft());
+    EXPECT_FLOAT_EQ(hero_->GetAngle(), 0);
 }
 
 TEST_F(Hero, DeadHeroIgnoresEverything)
