@@ -501,6 +501,20 @@ TEST_F(GenerationTest, LaysOneColumnAndOneRowOfBackgroundTilesToSpare)
     EXPECT_EQ(expected, laid);
 }
 
+// The prototypes stand unturned; each clone is turned to its angle, sprite and all.
+TEST_F(GenerationTest, TurnsEverySceneryCloneTogetherWithItsSprite)
+{
+    PrepareLevel(12, 9, 0, 10, 5);
+    GenerateFromSeed(3);
+    ASSERT_GT(map_->GetPlaceables().size(), 10u);
+    for (Placeable* placeable : map_->GetPlaceables()) {
+        Sprite* sprite = placeable->GetSprite();
+        EXPECT_FLOAT_EQ(placeable->GetAngle(), sprite->GetAngle());
+        EXPECT_DOUBLE_EQ(placeable->GetX(), sprite->GetX());
+        EXPECT_DOUBLE_EQ(placeable->GetY(), sprite->GetY());
+    }
+}
+
 // The end cell (6, 3) has its centre at (176, 80) in the level and the start
 // cell (1, 1) at (16, 16): on the screen, 160 px right of the hero and 64 below.
 TEST_F(GenerationTest, PutsTheEndObjectOnTheEndCellWithItsPrototypesHeading)

@@ -189,6 +189,8 @@ TEST_F(MapTest, MovesTheLevelAndEveryBulletByMinusTheHerosStep)
 
     for (size_t i = 0; i < moved.size(); ++i)
         EXPECT_FLOAT_EQ(xs[i] - 10.0f, moved[i]->GetX()) << "object " << i;
+    for (Placeable* placeable : map_->GetPlaceables())
+        EXPECT_DOUBLE_EQ(placeable->GetX(), placeable->GetSprite()->GetX()) << "a placeable's sprite goes with it";
     EXPECT_DOUBLE_EQ(tileX - 10.0, tile->GetX());
     EXPECT_FLOAT_EQ(154.0f, map_->GetPlayerMapX());
     EXPECT_FLOAT_EQ(320.0f, hero_->GetX()) << "the hero stays in the middle";
