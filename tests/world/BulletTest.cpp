@@ -1,3 +1,4 @@
+#include "engine/GraphicCore.h"
 #include "engine/Sprite.h"
 #include "tests/world/WorldTest.h"
 #include "world/Bullet.h"
@@ -86,16 +87,19 @@ TEST_F(Bullets, RangeZeroEndsAtTheFirstUpdateWithoutAStep)
     EXPECT_FLOAT_EQ(bullet->GetX(), 100);
 }
 
+// The range is tested before the screen: a bullet beyond both has reached its range too.
 TEST_F(Bullets, ReachedRangeStopsTheirOwnStepsForGood)
 {
-    Bullet* bullet = Fire(100, 100, 0, 8, 10);
-    bullet->SetX(111);
-    bullet->Update();
-    ASSERT_TRUE(bullet->GetIsDestroyed());
-    // Shifted back inside its range, as the scroll may do.
-    bullet->SetX(100);
-    bullet->Update();
-    EXPECT_FLOAT_EQ(bullet->GetX(), 100);
+    for (int firedAt : {100, 630}) {
+        Bullet* bullet = Fire(firedAt, 100, 0, 8, 10);
+        bullet->SetX(firedAt + 11);
+        bullet->Update();
+        ASSERT_TRUE(bullet->GetIsDestroyed()) << "fired at " << firedAt;
+        // Shifted back inside its range, as the scroll may do.
+        bullet->SetX(firedAt);
+        bullet->Update();
+        EXPECT_FLOAT_EQ(bullet->GetX(), firedAt) << "fired at " << firedAt;
+    }
 }
 
 struct EdgeCase {
@@ -134,6 +138,7 @@ TEST_F(Bullets, SpriteIsACopyPlacedAtTheStartTurnedByTheAngleGiven)
     EXPECT_FLOAT_EQ(bullet->GetWidth(), 32);
     EXPECT_FLOAT_EQ(bullet->GetHeight(), 32);
     EXPECT_DOUBLE_EQ(spriteTemplate->GetX(), 0);
+    EXPECT_FLOAT_EQ(GraphicCore::GetInstance()->GetLayer(DRAW_LAYER).back()->GetAngle(), 370);
 
     Mark mark = FindMark(DrawFrame());
     ASSERT_TRUE(mark.found);

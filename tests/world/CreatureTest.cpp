@@ -263,20 +263,87 @@ TEST_F(Creatures, AttackingUpdatesTheWeaponRightAfterEachAttack)
     }
 }
 
-TEST_F(Creatures, OppositeFlagsCancelAndTheMovingSpriteShows)
+// The weapon goes first: the shot and the muzzle take the heading and the
+// place from before this frame's turn and step.
+TEST_F(Creatures, FireBeforeTheyTurnAndStep)
+{
+    auto [creature, standing, moving, muzzle] = MakeArmedCreature();
+    creature->SetVelocity(80);
+    creature->SetIsAttacking(true);
+    creature->SetIsTurningLeft(true);
+    creature->SetIsMovingForward(true);
+    creature->Update();
+
+    std::vector<Bullet*>& bullets = LogicCore::GetInstance()->GetBullets();
+    ASSERT_EQ(bullets.size(), 1u);
+    EXPECT_FLOAT_EQ(bullets[0]->GetAngle(), 0);
+    EXPECT_FLOAT_EQ(bullets[0]->GetX(), 336) << "half the creature's 32 px ahead of (320, 240)";
+    EXPECT_FLOAT_EQ(bullets[0]->GetY(), 240);
+    EXPECT_DOUBLE_EQ(muzzle->GetX(), 320);
+    EXPECT_DOUBLE_EQ(muzzle->GetY(), 240);
+    EXPECT_FLOAT_EQ(muzzle->GetAngle(), 0);
+    EXPECT_FLOAT_EQ(creature->GetAngle(), 22.5);
+    EXPECT_GT(creature->GetX(), 329);
+}
+
+TEST_F(Creatures, OppositeFlagsCancel)
 {
     Creature* creature = MakeCreature(100, 200, 30);
     creature->SetVelocity(80);
-    Sprite* moving = MakeSprite(SolidTexture(32, 32, GREEN));
-    creature->SetAnimation(new Animation(MakeSprite(SolidTexture(32, 32, RED)), moving, nullptr, nullptr));
     SetAllFlags(creature, true);
     creature->SetIsAttacking(false);
     creature->Update();
     EXPECT_FLOAT_EQ(creature->GetAngle(), 30);
     EXPECT_NEAR(creature->GetX(), 100, 0.001);
     EXPECT_NEAR(creature->GetY(), 200, 0.001);
-    EXPECT_TRUE(moving->GetVisibility());
 }
+
+struct ShownCase {
+    char const* name;
+    bool forward;
+    bool backward;
+    bool canMove;
+    t_animation shown;
+    float x;  // after one frame from 320 at heading 0, a step being 10 px
+};
+
+void PrintTo(ShownCase const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ShownSprite : public Creatures, public ::testing::WithParamInterface<ShownCase> {};
+
+// Only the current slot's sprite is visible, and it stands on the creature.
+// Which slot is current follows the move flags alone, blocked step or not.
+TEST_P(ShownSprite, IsTheMovingOneWhileEitherMoveFlagIsSet)
+{
+    ShownCase const& c = GetParam();
+    auto [creature, standing, moving, muzzle] = MakeArmedCreature();
+    creature->SetVelocity(80);
+    creature->SetIsMovingForward(c.forward);
+    creature->SetIsMovingBackward(c.backward);
+    creature->SetCanMove(c.canMove);
+    creature->Update();
+
+    bool movingShown = c.shown == ANIMATION_MOVING;
+    Sprite* shown = movingShown ? moving : standing;
+    EXPECT_EQ(creature->GetAnimation()->GetCurrentAnimation(), c.shown);
+    EXPECT_EQ(moving->GetVisibility(), movingShown);
+    EXPECT_EQ(standing->GetVisibility(), !movingShown);
+    EXPECT_NEAR(creature->GetX(), c.x, 0.001);
+    EXPECT_DOUBLE_EQ(shown->GetX(), c.x);
+    EXPECT_DOUBLE_EQ(shown->GetY(), 240);
+    EXPECT_EQ(DrawFrame().Pixel(static_cast<int>(c.x), 240), movingShown ? GREEN : RED);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoveFlags, ShownSprite, ::testing::Values(
+    ShownCase{"forward only", true, false, true, ANIMATION_MOVING, 330},
+    ShownCase{"backward only", false, true, true, ANIMATION_MOVING, 310},
+    ShownCase{"both", true, true, true, ANIMATION_MOVING, 320},
+    ShownCase{"neither", false, false, true, ANIMATION_STANDING, 320},
+    ShownCase{"forward, blocked", true, false, false, ANIMATION_MOVING, 320},
+    ShownCase{"backward, blocked", false, true, false, ANIMATION_MOVING, 320}));
 
 TEST_F(Creatures, DoNotStepWhenTheProbeBlockedThem)
 {
@@ -393,18 +460,19 @@ void PrintTo(ReachCase const& c, std::ostream* out)
 
 class Reach : public Chase, public ::testing::WithParamInterface<ReachCase> {};
 
+// Unequal sides, so that only their sum, 64, sets the two bounds.
 TEST_P(Reach, WalksBeyondHalfItsSizeAndAttacksWithinIt)
 {
     ReachCase const& c = GetParam();
-    hunter_->SetWidth(32);
-    hunter_->SetHeight(32);
+    hunter_->SetWidth(16);
+    hunter_->SetHeight(48);
     enemy_->SetPosition(100 + c.distance, 100);
     hunter_->DoAIUpdate();
     EXPECT_EQ(hunter_->GetIsMovingForward(), c.walks);
     EXPECT_EQ(hunter_->GetIsAttacking(), c.attacks);
 }
 
-INSTANTIATE_TEST_SUITE_P(ThirtyTwoSquare, Reach, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(SidesOfSixtyFour, Reach, ::testing::Values(
     ReachCase{40, true, true}, ReachCase{32, false, true}, ReachCase{33, true, true},
     ReachCase{64, true, false}, ReachCase{70, true, false}, ReachCase{10, false, true}));
 
@@ -479,6 +547,7 @@ void PrintTo(FreezeCase const& c, std::ostream* out)
 
 class OffScreen : public Creatures, public ::testing::WithParamInterface<FreezeCase> {};
 
+// 32 wide and 64 high: its width counts across, its height up and down.
 TEST_P(OffScreen, FreezesBeyondItsOwnSizePastAnEdge)
 {
     FreezeCase const& c = GetParam();
@@ -486,7 +555,7 @@ TEST_P(OffScreen, FreezesBeyondItsOwnSizePastAnEdge)
     Creature* dead = MakeCreature(c.x, c.y, 0);
     for (Creature* creature : {dying, dead}) {
         creature->SetWidth(32);
-        creature->SetHeight(32);
+        creature->SetHeight(64);
     }
     dying->SetHP(0);
     dead->SetIsDead(true);
@@ -498,8 +567,8 @@ TEST_P(OffScreen, FreezesBeyondItsOwnSizePastAnEdge)
 
 INSTANTIATE_TEST_SUITE_P(Bounds, OffScreen, ::testing::Values(
     FreezeCase{672, 240, true}, FreezeCase{672.5f, 240, false}, FreezeCase{-32, 240, true},
-    FreezeCase{-32.5f, 240, false}, FreezeCase{320, 512, true}, FreezeCase{320, 512.5f, false},
-    FreezeCase{320, -32, true}, FreezeCase{320, -32.5f, false}));
+    FreezeCase{-32.5f, 240, false}, FreezeCase{320, 544, true}, FreezeCase{320, 544.5f, false},
+    FreezeCase{320, -64, true}, FreezeCase{320, -64.5f, false}));
 
 TEST_F(Creatures, DeathHaltsThenFadesThenDestroysAboutASecondLater)
 {
@@ -791,6 +860,20 @@ TEST_F(Creatures, CloneSpritesJoinTheCurrentLayerInOrder)
     }
     for (Sprite* slot : slots)
         EXPECT_DOUBLE_EQ(slot->GetX(), 0);
+}
+
+TEST_F(Creatures, CloneSpritesStandOnTheCloneTurnedByItsHeading)
+{
+    Creature* prototype = MakeCreature(140.7f, 100.2f, 30.9f);
+    prototype->SetAnimation(new Animation(MakeTemplate(SolidTexture(32, 32, RED)),
+                                          MakeTemplate(SolidTexture(32, 32, GREEN)), nullptr, nullptr));
+    Creature* clone = new Creature(*prototype);
+    for (t_animation slot : {ANIMATION_STANDING, ANIMATION_MOVING}) {
+        Sprite* sprite = clone->GetAnimation()->GetSprite(slot);
+        EXPECT_DOUBLE_EQ(sprite->GetX(), 140) << "slot " << slot;
+        EXPECT_DOUBLE_EQ(sprite->GetY(), 100) << "slot " << slot;
+        EXPECT_FLOAT_EQ(sprite->GetAngle(), 30) << "slot " << slot;
+    }
 }
 
 TEST_F(Creatures, DeletingACloneLeavesThePrototypesSprites)

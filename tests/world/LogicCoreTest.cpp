@@ -1,6 +1,8 @@
 #include "tests/support/SeedRandom.h"
 #include "tests/world/LevelTest.h"
 
+#include "engine/GraphicCore.h"
+#include "engine/Sprite.h"
 #include "world/Bullet.h"
 #include "world/Creature.h"
 #include "world/LogicCore.h"
@@ -200,6 +202,22 @@ TEST_F(WorldStepTest, ABulletDamagesEveryLivingCreatureItOverlapsButNeverItsOwne
     EXPECT_EQ(7, second->GetHP());
     EXPECT_EQ(10, corpse->GetHP());
     EXPECT_TRUE(LogicCore::GetInstance()->GetBullets().empty()) << "destroyed, so deleted by the same step";
+}
+
+// The splat's jitter is -2 or -1 on each axis, whatever the draws.
+TEST_F(WorldStepTest, AHitSplatsBloodAtTheBulletsTruncatedPosition)
+{
+    Creature* target = MakeCreature(200.0f, 200.0f);
+    target->SetBloodSprite(vostrel::MakeTemplate(vostrel::SolidTexture(8, 8, vostrel::RED)));
+    MakeBullet(0, 0, nullptr, 1)->SetPosition(212.7f, 195.6f);
+
+    WorldStep();
+
+    ASSERT_EQ(9, target->GetHP());
+    std::vector<Sprite*> const& layer = GraphicCore::GetInstance()->GetLayer(vostrel::DRAW_LAYER);
+    Sprite* splat = layer.back();
+    EXPECT_TRUE(splat->GetX() == 210 || splat->GetX() == 211) << splat->GetX();
+    EXPECT_TRUE(splat->GetY() == 193 || splat->GetY() == 194) << splat->GetY();
 }
 
 TEST_F(WorldStepTest, SolidSceneryStopsABulletAndGroundLetsItFly)

@@ -501,6 +501,46 @@ TEST_F(GenerationTest, LaysOneColumnAndOneRowOfBackgroundTilesToSpare)
     EXPECT_EQ(expected, laid);
 }
 
+// The prototypes stand unturned; each clone is turned to its angle, sprite and all.
+TEST_F(GenerationTest, TurnsEverySceneryCloneTogetherWithItsSprite)
+{
+    PrepareLevel(12, 9, 0, 10, 5);
+    GenerateFromSeed(3);
+    ASSERT_GT(map_->GetPlaceables().size(), 10u);
+    for (Placeable* placeable : map_->GetPlaceables()) {
+        Sprite* sprite = placeable->GetSprite();
+        EXPECT_FLOAT_EQ(placeable->GetAngle(), sprite->GetAngle());
+        EXPECT_DOUBLE_EQ(placeable->GetX(), sprite->GetX());
+        EXPECT_DOUBLE_EQ(placeable->GetY(), sprite->GetY());
+    }
+}
+
+// The end cell (6, 3) has its centre at (176, 80) in the level and the start
+// cell (1, 1) at (16, 16): on the screen, 160 px right of the hero and 64 below.
+TEST_F(GenerationTest, PutsTheEndObjectOnTheEndCellWithItsPrototypesHeading)
+{
+    Creature* bossPrototype = MakeCreature(-100.0f, -100.0f);
+    bossPrototype->SetAngle(77.0f);
+    cavePrototype_->SetPosition(10.0f, 10.0f, 33.0f);
+    for (bool boss : {true, false}) {
+        SCOPED_TRACE(boss ? "boss" : "waypoint");
+        InitLevel(10, 8, hero_);
+        map_->SetStartPoint(1, 1);
+        map_->SetEndPoint(6, 3);
+        if (boss)
+            map_->SetEndCreature(bossPrototype);
+        else
+            map_->SetEndPlaceable(cavePrototype_);
+        Generate();
+        Object* end = boss ? static_cast<Object*>(map_->GetEndCreature()) : map_->GetEndPlaceable();
+        ASSERT_NE(nullptr, end);
+        EXPECT_FLOAT_EQ(480.0f, end->GetX());
+        EXPECT_FLOAT_EQ(304.0f, end->GetY());
+        EXPECT_FLOAT_EQ(boss ? 77.0f : 33.0f, end->GetAngle());
+        TearDownLevel();
+    }
+}
+
 TEST_F(GenerationTest, ClearsTheEndedFlagBeforeItLaysTheLevel)
 {
     InitLevel(10, 8, hero_);

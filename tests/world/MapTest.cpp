@@ -189,6 +189,8 @@ TEST_F(MapTest, MovesTheLevelAndEveryBulletByMinusTheHerosStep)
 
     for (size_t i = 0; i < moved.size(); ++i)
         EXPECT_FLOAT_EQ(xs[i] - 10.0f, moved[i]->GetX()) << "object " << i;
+    for (Placeable* placeable : map_->GetPlaceables())
+        EXPECT_DOUBLE_EQ(placeable->GetX(), placeable->GetSprite()->GetX()) << "a placeable's sprite goes with it";
     EXPECT_DOUBLE_EQ(tileX - 10.0, tile->GetX());
     EXPECT_FLOAT_EQ(154.0f, map_->GetPlayerMapX());
     EXPECT_FLOAT_EQ(320.0f, hero_->GetX()) << "the hero stays in the middle";
@@ -237,10 +239,13 @@ TEST_F(MapTest, PushesTheHeroBackAPixelAFrameFromEachBorder)
         MakeLevel(c.startX, c.startY, 5, 4);
         hero_->SetAngle(c.heading);
         Sprite* tile = map_->GetSprites()[0];
+        Bullet* bullet = MakeBullet(100, 100, nullptr, 1);
         auto scroll = [&] { return c.vertical ? map_->GetPlayerMapY() : map_->GetPlayerMapX(); };
         auto tilePosition = [&] { return c.vertical ? tile->GetY() : tile->GetX(); };
+        auto bulletPosition = [&] { return c.vertical ? bullet->GetY() : bullet->GetX(); };
         float bound = c.bound;
         double tileAtBound = tilePosition();
+        float bulletAtBound = bulletPosition();
         EXPECT_EQ(bound, scroll()) << "generation's own update pushes nothing on the bound";
 
         ScrollStep();
@@ -253,6 +258,7 @@ TEST_F(MapTest, PushesTheHeroBackAPixelAFrameFromEachBorder)
             ScrollStep();
             EXPECT_NEAR(bound - (10.0f - frame) * c.inward, scroll(), 1e-3) << "frame " << frame;
             EXPECT_NEAR(tileAtBound + (10.0 - frame) * c.inward, tilePosition(), 1e-3) << "frame " << frame;
+            EXPECT_NEAR(bulletAtBound + (10.0f - frame) * c.inward, bulletPosition(), 1e-3) << "frame " << frame;
         }
         ScrollStep();
         EXPECT_NEAR(bound, scroll(), 1e-3) << "back on the bound";
@@ -260,16 +266,22 @@ TEST_F(MapTest, PushesTheHeroBackAPixelAFrameFromEachBorder)
     }
 }
 
+// Half the width counts across and half the height up and down: a 16x48
+// creature is pushed where a 48x16 one would not be, and the other way round.
 TEST_F(MapTest, PushesCreaturesBeyondTheLevelsEdgeBackAPixelAFrame)
 {
     MakeLevel(5, 4, 9, 7);  // the hero's map position is (144, 112)
     struct Case {
-        float mapX, mapY, dx, dy;
-    } cases[] = {{305, 100, -1, 0}, {304, 100, 0, 0}, {15, 100, 1, 0}, {16, 100, 0, 0},
-                 {100, 241, 0, -1}, {100, 240, 0, 0}, {100, 15, 0, 1},  {100, 16, 0, 0}};
+        float mapX, mapY, width, height, dx, dy;
+    } cases[] = {{305, 100, 32, 32, -1, 0}, {304, 100, 32, 32, 0, 0}, {15, 100, 32, 32, 1, 0},
+                 {16, 100, 32, 32, 0, 0},   {100, 241, 32, 32, 0, -1}, {100, 240, 32, 32, 0, 0},
+                 {100, 15, 32, 32, 0, 1},   {100, 16, 32, 32, 0, 0},   {312, 100, 16, 48, 0, 0},
+                 {8, 100, 16, 48, 0, 0},    {100, 233, 16, 48, 0, -1}, {100, 23, 16, 48, 0, 1}};
     std::vector<Creature*> strays;
     for (Case const& c : cases) {
         strays.push_back(MakeCreature(320.0f + c.mapX - 144.0f, 240.0f + c.mapY - 112.0f));
+        strays.back()->SetWidth(c.width);
+        strays.back()->SetHeight(c.height);
         map_->PushCreatureToMap(strays.back());
     }
 
@@ -327,6 +339,20 @@ TEST_F(MapTest, ReachesTheWaypointWithinItsFourPixelMargin)
         EXPECT_EQ(c.reached, map_->GetMapEnded());
         EXPECT_EQ(c.reached ? "Map waypoint reached!\n" : "", out);
     }
+}
+
+// The checks come before the scroll: a step that brings the waypoint within
+// reach ends the level at the next call.
+TEST_F(MapTest, ChecksForTheEndBeforeItScrolls)
+{
+    MakeLevel(5, 4, 9, 7);
+    hero_->SetWidth(33.0f);
+    hero_->SetHeight(33.0f);
+    map_->GetEndPlaceable()->SetPosition(hero_->GetX() + 29.0f, hero_->GetY());
+
+    EXPECT_EQ("", Walk(true));
+    EXPECT_FALSE(map_->GetMapEnded());
+    EXPECT_EQ("Map waypoint reached!\n", ScrollStep());
 }
 
 TEST_F(MapTest, SaysTheBossIsSlainOnEveryCall)

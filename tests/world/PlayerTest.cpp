@@ -2,12 +2,17 @@
 #include "engine/Sprite.h"
 #include "tests/world/WorldTest.h"
 #include "world/Animation.h"
+#include "world/Bullet.h"
 #include "world/LogicCore.h"
 #include "world/Player.h"
 #include "world/Weapon.h"
+#include "world/math.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -134,16 +139,45 @@ TEST_F(Hero, TurnsButNeverSteps)
     EXPECT_FLOAT_EQ(moving_->GetAngle(), 22);
 }
 
-TEST_F(Hero, UpAndDownTogetherSetBothAndShowTheMovingSprite)
+struct HeldCase {
+    char const* name;
+    bool up;
+    bool down;
+    t_animation shown;
+};
+
+void PrintTo(HeldCase const& c, std::ostream* out)
 {
-    Hold(SDLK_UP, true);
-    Hold(SDLK_DOWN, true);
-    hero_->Update();
-    EXPECT_TRUE(hero_->GetIsMovingForward());
-    EXPECT_TRUE(hero_->GetIsMovingBackward());
-    EXPECT_TRUE(moving_->GetVisibility());
-    EXPECT_EQ(DrawFrame().Pixel(320, 240), GREEN);
+    *out << c.name;
 }
+
+class HeroSprite : public Hero, public ::testing::WithParamInterface<HeldCase> {};
+
+// Only the current slot's sprite is visible, and it stands on the hero.
+TEST_P(HeroSprite, IsTheMovingOneWhileUpOrDownIsHeld)
+{
+    HeldCase const& c = GetParam();
+    Hold(SDLK_UP, c.up);
+    Hold(SDLK_DOWN, c.down);
+    hero_->Update();
+
+    EXPECT_EQ(hero_->GetIsMovingForward(), c.up);
+    EXPECT_EQ(hero_->GetIsMovingBackward(), c.down);
+    bool movingShown = c.shown == ANIMATION_MOVING;
+    Sprite* shown = movingShown ? moving_ : standing_;
+    EXPECT_EQ(hero_->GetAnimation()->GetCurrentAnimation(), c.shown);
+    EXPECT_EQ(moving_->GetVisibility(), movingShown);
+    EXPECT_EQ(standing_->GetVisibility(), !movingShown);
+    EXPECT_DOUBLE_EQ(shown->GetX(), 320);
+    EXPECT_DOUBLE_EQ(shown->GetY(), 240);
+    EXPECT_EQ(DrawFrame().Pixel(320, 240), movingShown ? GREEN : RED);
+}
+
+INSTANTIATE_TEST_SUITE_P(UpAndDown, HeroSprite, ::testing::Values(
+    HeldCase{"Up only", true, false, ANIMATION_MOVING},
+    HeldCase{"Down only", false, true, ANIMATION_MOVING},
+    HeldCase{"Up and Down", true, true, ANIMATION_MOVING},
+    HeldCase{"neither", false, false, ANIMATION_STANDING}));
 
 TEST_F(Hero, LeftAndRightTogetherCancel)
 {
@@ -184,6 +218,28 @@ TEST_F(Hero, CtrlFiresAtOnceThenAtTheIntervalAndReleaseHidesTheMuzzle)
     hero_->Update();
     EXPECT_FALSE(muzzle_->GetVisibility());
     EXPECT_DOUBLE_EQ(muzzle_->GetX(), 320);
+}
+
+// Unlike a creature, the hero turns first: the shot leaves along the new heading.
+TEST_F(Hero, TurnsBeforeItFires)
+{
+    Hold(SDLK_LEFT, true);
+    Hold(SDLK_LCTRL, true);
+    hero_->Update();
+    std::vector<Bullet*>& bullets = LogicCore::GetInstance()->GetBullets();
+    ASSERT_EQ(bullets.size(), 1u);
+    EXPECT_FLOAT_EQ(bullets[0]->GetAngle(), 22);
+    EXPECT_FLOAT_EQ(muzzle_->GetAngle(), 22.5);
+}
+
+// Were the AI to run, this draw would start a turn to the left.
+TEST_F(Hero, IgnoresItsAIFlag)
+{
+    ASSERT_TRUE(hero_->GetIsAIEnabled());
+    std::srand(SeedWhere([] { return Random(1, 100) == 3; }));
+    hero_->Update();
+    EXPECT_FALSE(hero_->GetIsTurningLeft());
+    EXPECT_FLOAT_EQ(hero_->GetAngle(), 0);
 }
 
 TEST_F(Hero, DeadHeroIgnoresEverything)

@@ -113,6 +113,23 @@ TEST_F(Weapons, BulletsTravelTheWeaponsRange)
     EXPECT_TRUE(bullet->GetIsDestroyed());
 }
 
+// Ten seconds and one 0.125 s frame reach an interval of 10.1 but not one of 10.2.
+TEST_F(Weapons, NewAndCopiedStartWithTenSecondsOnTheirTimer)
+{
+    struct Case {
+        double interval;
+        bool firesAtOnce;
+    };
+    for (Case const& c : {Case{10.1, true}, Case{10.2, false}}) {
+        Weapon* weapon = new Weapon(3, 200, c.interval, 40, 0);
+        Weapon copy(*weapon);
+        copy.SetOwner(owner_);
+        owner_->SetWeapon(weapon);
+        EXPECT_EQ(AttackFires(weapon), c.firesAtOnce) << "new, interval " << c.interval;
+        EXPECT_EQ(AttackFires(&copy), c.firesAtOnce) << "copy, interval " << c.interval;
+    }
+}
+
 TEST_F(Weapons, KeepTheirFirstOwner)
 {
     Creature* other = new Creature(0, 0, 0, 0, 1, 1, 0, false);
