@@ -54,7 +54,7 @@ std::vector<bool> HeartPlacesShown(vostrel::Image const& shot, int places)
     EXPECT_GT(heart.Width(), 0) << "heart.bmp could not be read";
     int const width = vostrel::PaddedSide(heart.Width());
     int const height = vostrel::PaddedSide(heart.Height());
-    int const opaque = vostrel::OpaquePixels(heart);
+    int const opaque = HeartOpaquePixels();
     std::vector<bool> shown;
     for (int i = 0; i < places; ++i) {
         int const matching = vostrel::MatchingIconPixels(shot, heart, SCREEN_WIDTH - width - i * width, height / 2);
@@ -62,4 +62,9 @@ std::vector<bool> HeartPlacesShown(vostrel::Image const& shot, int places)
         shown.push_back(opaque > 0 && matching * 2 > opaque);
     }
     return shown;
+}
+
+int HeartOpaquePixels()
+{
+    return vostrel::OpaquePixels(Heart());
 }

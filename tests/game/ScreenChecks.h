@@ -18,5 +18,7 @@ int DifferingPixels(vostrel::Image const& one, vostrel::Image const& other);
 // edge and half a padded icon height down, each further place one padded width
 // further left.
 std::vector<bool> HeartPlacesShown(vostrel::Image const& shot, int places);
+// The heart picture's pixels that its colour key leaves to show.
+int HeartOpaquePixels();
 
 #endif // TESTS_GAME_SCREENCHECKS_H
