@@ -164,6 +164,15 @@ void PutWaypointUnderHero()
     WaypointClone()->SetPosition(hero->GetX(), hero->GetY());
 }
 
+void ShootHero(int damage)
+{
+    Player* hero = LoadedGame().hero;
+    Creature* shooter = LoadedGame().otus;
+    // A shot leaves from its owner's edge, half its height ahead of the firing point.
+    int x = static_cast<int>(hero->GetX() - shooter->GetHeight() / 2);
+    new Bullet(x, static_cast<int>(hero->GetY()), 0, 0.0, nullptr, damage, 100, shooter, false, nullptr);
+}
+
 void ClearBullets(std::function<void()> const& step)
 {
     std::vector<Bullet*>& bullets = LogicCore::GetInstance()->GetBullets();

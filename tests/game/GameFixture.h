@@ -61,6 +61,8 @@ Placeable* WaypointClone();                    // made last by the generation
 Creature* BossClone();                         // made first by the deadland's generation
 // Puts the waypoint clone under the hero: the next pass ends the level.
 void PutWaypointUnderHero();
+// A motionless shot that hits the hero in the next world step, taking `damage` hit points.
+void ShootHero(int damage);
 // Destroys every bullet in flight, and any fired meanwhile, and takes steps,
 // each of which must delete one, until none is left; fails after a step a
 // bullet and a few spare, naming how many were left.

@@ -10,10 +10,17 @@ namespace {
 // Where the game centres its full-screen pictures.
 const int SCREEN_MIDDLE_X = 320;
 const int SCREEN_MIDDLE_Y = 240;
+const int SCREEN_WIDTH = 640;
 
 double ShareOfScreen(vostrel::Image const& shot, int pixels)
 {
     return static_cast<double>(pixels) / (shot.Width() * shot.Height());
+}
+
+vostrel::Image const& Heart()
+{
+    static vostrel::Image const heart = vostrel::LoadBmp(std::string(VOSTREL_DATA_DIR) + "/heart.bmp");
+    return heart;
 }
 
 } // namespace
@@ -39,4 +46,25 @@ int DifferingPixels(vostrel::Image const& one, vostrel::Image const& other)
         }
     }
     return count;
+}
+
+std::vector<bool> HeartPlacesShown(vostrel::Image const& shot, int places)
+{
+    vostrel::Image const& heart = Heart();
+    EXPECT_GT(heart.Width(), 0) << "heart.bmp could not be read";
+    int const width = vostrel::PaddedSide(heart.Width());
+    int const height = vostrel::PaddedSide(heart.Height());
+    int const opaque = HeartOpaquePixels();
+    std::vector<bool> shown;
+    for (int i = 0; i < places; ++i) {
+        int const matching = vostrel::MatchingIconPixels(shot, heart, SCREEN_WIDTH - width - i * width, height / 2);
+        // Filtering blends the heart's edge with the level beneath: most of it is enough.
+        shown.push_back(opaque > 0 && matching * 2 > opaque);
+    }
+    return shown;
+}
+
+int HeartOpaquePixels()
+{
+    return vostrel::OpaquePixels(Heart());
 }
