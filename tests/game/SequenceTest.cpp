@@ -10,7 +10,6 @@
 #include "tests/game/ScreenChecks.h"
 #include "tests/support/FakeClock.h"
 #include "world/Animation.h"
-#include "world/Bullet.h"
 #include "world/Creature.h"
 #include "world/LogicCore.h"
 #include "world/Map.h"
@@ -108,13 +107,6 @@ protected:
         return play + vostrel::CaptureStdout([] { LeavePlayInTime(); });
     }
     // A motionless shot that hits the hero in the next world step.
-    void ShootHero(int damage)
-    {
-        Player* hero = game_.hero;
-        Creature* shooter = game_.otus;
-        int x = static_cast<int>(hero->GetX() - shooter->GetHeight() / 2);
-        new Bullet(x, static_cast<int>(hero->GetY()), 0, 0.0, nullptr, damage, 100, shooter, false, nullptr);
-    }
     // Reaches the deadland the quick way: the level change from the snowland.
     void SkipToDeadland()
     {
