@@ -158,6 +158,16 @@ TEST_F(TextureTest, ImageTexelsAreOpaqueAndItsKeyAndMarginTransparentBlack)
     }
 }
 
+// Each part of the key is taken by its low eight bits: (256, 511, 256) keys out green.
+TEST_F(TextureTest, KeyColourIsTakenByTheLowEightBitsOfEachPart)
+{
+    auto paint = [](int x, int) { return x == 0 ? GREEN : RED; };
+    Texture texture(MakeBmp("greenred.bmp", 2, 1, paint).c_str(), 256, 511, 256);
+    std::vector<Texel> texels = Texels(&texture);
+    EXPECT_EQ((Texel{0, 0, 0, 0}), texels[0]) << "green is the key";
+    EXPECT_EQ((Texel{255, 0, 0, 255}), texels[1]);
+}
+
 TEST_F(TextureTest, UnreadableFileGivesANotLoadedTextureAndAMessage)
 {
     const std::string missing = TempPath("missing.bmp");
