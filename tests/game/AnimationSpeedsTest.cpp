@@ -38,6 +38,8 @@ const double MISMATCH_SHARE = 0.01;
 // after the level generation of a new game and of a level change.
 enum class Moment { START_UP, NEW_GAME, LEVEL_CHANGE };
 
+// A sprite of a creature's animation, the bat's wave or the cursor; a standing
+// sprite has one frame, which it shows whatever its speed.
 struct Animated {
     char const* name;
     Moment read;
@@ -50,6 +52,11 @@ struct Animated {
 Sprite* Moving(Creature* creature)
 {
     return creature->GetAnimation()->GetSprite(ANIMATION_MOVING);
+}
+
+Sprite* Standing(Creature* creature)
+{
+    return creature->GetAnimation()->GetSprite(ANIMATION_STANDING);
 }
 
 // The weapon keeps its muzzle sprite to itself: the layer holds the bat's after
@@ -78,6 +85,20 @@ const Animated ANIMATED[] = {
      PUMKO_STRIDE, 4.0, true},
     {"the hero's stride rebuilt for the snowland", Moment::LEVEL_CHANGE,
      [](MainState& s) { return Moving(s.hero); }, PUMKO_STRIDE, 4.0, true},
+    {"the otus's standing sprite", Moment::START_UP, [](MainState& s) { return Standing(s.otus); },
+     {"otus0.bmp"}, 3.0, true},
+    {"the bat's standing sprite", Moment::START_UP, [](MainState& s) { return Standing(s.bat); },
+     {"bat0.bmp"}, 3.0, true},
+    {"the snowman's standing sprite", Moment::START_UP, [](MainState& s) { return Standing(s.snowman); },
+     {"snowman0.bmp"}, 3.0, true},
+    {"the ghost's standing sprite", Moment::START_UP, [](MainState& s) { return Standing(s.ghost); },
+     {"ghost0.bmp"}, 3.0, true},
+    {"the hero's standing sprite from start-up", Moment::START_UP, [](MainState& s) { return Standing(s.hero); },
+     {"pumko0.bmp"}, 3.0, true},
+    {"the hero's standing sprite rebuilt for the grassland", Moment::NEW_GAME,
+     [](MainState& s) { return Standing(s.hero); }, {"pumko0.bmp"}, 3.0, true},
+    {"the hero's standing sprite rebuilt for the snowland", Moment::LEVEL_CHANGE,
+     [](MainState& s) { return Standing(s.hero); }, {"pumko0.bmp"}, 3.0, true},
 };
 
 // The back buffer as the last draw left it, before any swap.
@@ -204,9 +225,11 @@ protected:
         glColor4f(1, 1, 1, 1);
         sprite->Draw();
         vostrel::Image const screen = ReadBack();
-        for (auto const& picture : pictures) {
-            if (Shows(screen, picture.second, keyed)) {
-                return picture.first;
+        for (bool drawnKeyed : {keyed, !keyed}) {
+            for (auto const& picture : pictures) {
+                if (Shows(screen, picture.second, drawnKeyed)) {
+                    return drawnKeyed == keyed ? picture.first : picture.first + (drawnKeyed ? " keyed" : " unkeyed");
+                }
             }
         }
         return "none of its frames";
@@ -214,8 +237,9 @@ protected:
 };
 
 // Each step of one frame at the right speed shows the next frame; at twice or
-// half the speed it would skip one or show one twice.
-TEST_F(AnimationSpeedsTest, EverySpriteOfSeveralFramesShowsThemInTurnAtItsSpeed)
+// half the speed it would skip one or show one twice. Keyed, the ground shows
+// through a picture's white; unkeyed, the white is drawn black.
+TEST_F(AnimationSpeedsTest, EachAnimationSpriteTheWaveAndTheCursorShowTheirFramesInTurnAtTheirSpeed)
 {
     for (Moment moment : {Moment::START_UP, Moment::NEW_GAME, Moment::LEVEL_CHANGE}) {
         Reach(moment);
@@ -227,8 +251,8 @@ TEST_F(AnimationSpeedsTest, EverySpriteOfSeveralFramesShowsThemInTurnAtItsSpeed)
             std::vector<std::string> expected = animated.frames;
             expected.push_back(animated.frames[0]);
             EXPECT_EQ(expected, FramesShown(animated))
-                << "the frames shown after a restart and each step of " << 1 / animated.framesPerSecond
-                << " s, for " << animated.framesPerSecond << " frames per second";
+                << "the frames shown after a restart and after each step of one frame at "
+                << animated.framesPerSecond << " frames per second, " << (animated.keyed ? "keyed" : "unkeyed");
         }
     }
 }
