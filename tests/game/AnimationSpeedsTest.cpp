@@ -77,7 +77,7 @@ const Animated ANIMATED[] = {
      {"ghost1.bmp", "ghost2.bmp", "ghost3.bmp"}, 3.0, true},
     {"the hero's stride from start-up", Moment::START_UP, [](MainState& s) { return Moving(s.hero); },
      PUMKO_STRIDE, 4.0, true},
-    {"the bat's wave", Moment::START_UP, [](MainState&) { return LayerSprites(LAYER_GAME)[BAT_WAVE_ON_LAYER]; },
+    {"the bat's wave", Moment::START_UP, [](MainState&) { return LayerSprites(LAYER_GAME).at(BAT_WAVE_ON_LAYER); },
      {"wave0.bmp", "wave1.bmp", "wave2.bmp"}, 3.0, false},
     {"the cursor", Moment::START_UP, [](MainState& s) { return s.cursor; }, {"testo.bmp", "testo2.bmp"}, 3.0,
      true},
