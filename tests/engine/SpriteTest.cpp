@@ -3,12 +3,14 @@
 #include "engine/Sync.h"
 #include "engine/Texture.h"
 #include "tests/engine/DeletionWatch.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 using namespace vostrel;
@@ -69,23 +71,27 @@ Texture* SpriteTest::green_ = nullptr;
 Texture* SpriteTest::blue_ = nullptr;
 
 // Off-screen sprites are skipped whole; a spent lifetime shows which were processed.
+// The test takes the sprite's own size, whatever its scale.
 TEST_F(SpriteTest, CullsOnlySpritesAFullSizeBeyondTheWindow)
 {
     struct Case {
         double x;
         double y;
+        double scale;
         bool culled;
     };
     const Case cases[] = {
-        {672, 240, false}, {673, 240, true}, {-32, 240, false}, {-33, 240, true},
-        {320, 512, false}, {320, 513, true}, {320, -32, false}, {320, -33, true},
+        {672, 240, 1, false}, {673, 240, 1, true},  {-32, 240, 1, false},  {-33, 240, 1, true},
+        {320, 512, 1, false}, {320, 513, 1, true},  {320, -32, 1, false},  {320, -33, 1, true},
+        {673, 240, 2, true},  {320, -33, 2, true},  {672, 240, 0.5, false}, {320, -32, 0.5, false},
     };
     SetStep(100);
     for (Case const& c : cases) {
         ResetLayers();
         Sprite* sprite = Place(red_, c.x, c.y, 0.05);
+        sprite->SetScale(c.scale);
         GraphicCore::GetInstance()->Update();
-        EXPECT_EQ(!c.culled, sprite->GetFreeMe()) << "at (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(!c.culled, sprite->GetFreeMe()) << "at (" << c.x << ", " << c.y << "), scale " << c.scale;
     }
 }
 
@@ -188,7 +194,7 @@ TEST_F(SpriteTest, AppendIgnoresANullTexture)
     EXPECT_EQ(0, FrameShown(DrawFrame()));
 }
 
-TEST_F(SpriteTest, AlphaLevelIsClampedWhenSet)
+TEST_F(SpriteTest, AlphaLevelIsClampedWhenSetButNotWhenMade)
 {
     struct Case {
         float given;
@@ -198,6 +204,9 @@ TEST_F(SpriteTest, AlphaLevelIsClampedWhenSet)
     for (Case const& c : {Case{-0.5f, 0.0f}, Case{2.0f, 1.0f}, Case{0.25f, 0.25f}, Case{0.0f, 0.0f}}) {
         sprite->SetAlphaLevel(c.given);
         EXPECT_FLOAT_EQ(c.stored, sprite->GetAlphaLevel()) << "given " << c.given;
+    }
+    for (float alpha : {2.0f, -0.5f}) {
+        EXPECT_FLOAT_EQ(alpha, (new Sprite(red_, -1, 3, true, true, alpha))->GetAlphaLevel()) << "made with " << alpha;
     }
 }
 
@@ -210,6 +219,18 @@ TEST_F(SpriteTest, FadingGoesOnBelowZero)
     GraphicCore::GetInstance()->Update();
     EXPECT_FLOAT_EQ(-0.025f, sprite->GetAlphaLevel());
     EXPECT_FALSE(sprite->GetFreeMe());
+}
+
+TEST_F(SpriteTest, FadeSwitchedOffLeavesTheAlphaWhereItIs)
+{
+    Sprite* sprite = Place(red_, 100, 100);
+    sprite->SetFadeAway();
+    SetStep(125);
+    GraphicCore::GetInstance()->Update();
+    sprite->SetFadeAwayOff();
+    EXPECT_FLOAT_EQ(0.875f, sprite->GetAlphaLevel());
+    GraphicCore::GetInstance()->Update();
+    EXPECT_FLOAT_EQ(0.875f, sprite->GetAlphaLevel()) << "still fading";
 }
 
 TEST_F(SpriteTest, FadeWithDeleteAfterZeroAlphaIsDrawnThenMarkedThenDeleted)
@@ -285,6 +306,43 @@ TEST_F(SpriteTest, HiddenSpriteAnimatesButDoesNotFade)
     sprite->SetVisibility(true);
     EXPECT_EQ(1, FrameShown(DrawFrame()));  // frame 1.5
     EXPECT_FLOAT_EQ(0.875f, sprite->GetAlphaLevel());
+}
+
+// Frames red and not loaded, at 4 fps and steps of 0.125 s: the second frame
+// draws nothing and does not fade, and the animation goes on past it.
+TEST_F(SpriteTest, FrameNotLoadedDrawsNothingAndDoesNotFade)
+{
+    std::unique_ptr<Texture> missing;
+    CaptureStdout([&missing] { missing = std::make_unique<Texture>(TempPath("missing.bmp").c_str(), 255, 255, 255); });
+    Sprite* sprite = Place(red_, 100, 100, -1, 4);
+    sprite->Append(missing.get());
+    sprite->SetFadeAway();
+    SetStep(125);
+    const std::vector<Rgb> pixels = {RED, BLACK, BLACK, RED};
+    const std::vector<float> alphas = {0.875f, 0.875f, 0.875f, 0.75f};
+    for (size_t draw = 0; draw < pixels.size(); ++draw) {
+        Image frame(0, 0);
+        Output drawn = Capture([&frame] { frame = DrawFrame(); });
+        bool const loaded = pixels[draw] == RED;
+        EXPECT_EQ(pixels[draw], frame.Pixel(100, 100)) << "draw " << draw + 1;
+        EXPECT_FLOAT_EQ(alphas[draw], sprite->GetAlphaLevel()) << "draw " << draw + 1;
+        EXPECT_EQ(loaded ? "" : "Texture not loaded... might be a problem...\n", drawn.err) << "draw " << draw + 1;
+    }
+    ResetLayers();
+}
+
+// Half a side is taken in whole pixels before the scale: a side of one pixel gives none.
+TEST_F(SpriteTest, ASideOfOnePixelGivesAQuadOfNoAreaAtAnyScale)
+{
+    for (bool tall : {true, false}) {
+        Texture texture(MakeBmp("thin.bmp", tall ? 1 : 16, tall ? 16 : 1, RED).c_str(), 255, 255, 255);
+        ResetLayers();
+        Place(&texture, 100, 100)->SetScale(8);
+        Image frame = DrawFrame();
+        EXPECT_EQ(0, CountPixels(frame, {0, 0, 200, 200}, [](Rgb pixel) { return pixel != BLACK; }))
+            << (tall ? "1x16" : "16x1") << " at scale 8";
+        ResetLayers();
+    }
 }
 
 TEST_F(SpriteTest, HiddenSpriteIsMarkedAtZeroAlpha)

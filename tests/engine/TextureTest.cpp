@@ -158,6 +158,16 @@ TEST_F(TextureTest, ImageTexelsAreOpaqueAndItsKeyAndMarginTransparentBlack)
     }
 }
 
+// Each part of the key is taken by its low eight bits: (256, 511, 256) keys out green.
+TEST_F(TextureTest, KeyColourIsTakenByTheLowEightBitsOfEachPart)
+{
+    auto paint = [](int x, int) { return x == 0 ? GREEN : RED; };
+    Texture texture(MakeBmp("greenred.bmp", 2, 1, paint).c_str(), 256, 511, 256);
+    std::vector<Texel> texels = Texels(&texture);
+    EXPECT_EQ((Texel{0, 0, 0, 0}), texels[0]) << "green is the key";
+    EXPECT_EQ((Texel{255, 0, 0, 255}), texels[1]);
+}
+
 TEST_F(TextureTest, UnreadableFileGivesANotLoadedTextureAndAMessage)
 {
     const std::string missing = TempPath("missing.bmp");
@@ -394,6 +404,69 @@ TEST_F(TextTextureTest, TextTexelsOfEachQualityCarryTheirColourScaledByTheirAlph
         EXPECT_TRUE(opaque);
         EXPECT_TRUE(clear);
         EXPECT_EQ(quality == BLENDED, partial);
+    }
+}
+
+// The filter OpenGL applies to the texture where it is drawn smaller or larger than its texels.
+GLint Filter(Texture* texture, GLenum which)
+{
+    glBindTexture(GL_TEXTURE_2D, *texture->GetTexture());
+    GLint filter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, which, &filter);
+    return filter;
+}
+
+char const* const LINEAR_OR_NEAREST = " (GL_LINEAR is 9729, GL_NEAREST 9728)";
+
+TEST_F(TextTextureTest, ImagesAndTextsAreFilteredLinearlyWhenMinifiedAndMagnified)
+{
+    auto image = LoadBmp(MakeBmp("filtered.bmp", 20, 12, RED));
+    auto text = MakeText(font_, SOLID);
+    for (Texture* texture : {image.get(), text.get()}) {
+        SCOPED_TRACE(texture == image.get() ? "image" : "text");
+        EXPECT_EQ(GL_LINEAR, Filter(texture, GL_TEXTURE_MIN_FILTER)) << "the minifying filter" << LINEAR_OR_NEAREST;
+        EXPECT_EQ(GL_LINEAR, Filter(texture, GL_TEXTURE_MAG_FILTER)) << "the magnifying filter" << LINEAR_OR_NEAREST;
+    }
+}
+
+// Linear filtering mixes neighbouring texels; the nearest texel would show only red or blue.
+TEST_F(TextureTest, ScaledImageShowsItsNeighbouringTexelsBlended)
+{
+    // Left half red, right half blue, 4 times larger: the two pixels either side
+    // of the middle line sample 0.375 and 0.625 of the way from red to blue.
+    auto halves = LoadBmp(MakeBmp("halves16.bmp", 16, 16, [](int x, int) { return x < 8 ? RED : BLUE; }));
+    Place(halves.get(), 200, 200, false)->SetScale(4);
+    // Red and blue columns in turn, at half size: each pixel samples between two columns.
+    auto stripes = LoadBmp(MakeBmp("stripes16.bmp", 16, 16, [](int x, int) { return x % 2 == 0 ? RED : BLUE; }));
+    Sprite* minified = Place(stripes.get(), 400, 200, false);
+    minified->SetScale(0.5);
+
+    Image frame = DrawFrame();
+
+    EXPECT_EQ(RED, frame.Pixel(180, 200));
+    EXPECT_EQ(BLUE, frame.Pixel(220, 200));
+    for (int x : {199, 200}) {
+        EXPECT_TRUE(Mixes(frame.Pixel(x, 200), RED, BLUE, 40)) << "magnified, at " << x << ": " << frame.Pixel(x, 200);
+    }
+    const Box quad = {396, 196, 8, 8};
+    EXPECT_TRUE(Every(frame, quad, [](Rgb pixel) { return Mixes(pixel, RED, BLUE, 40); }))
+        << "minified, at 396: " << frame.Pixel(396, 200) << ", at 397: " << frame.Pixel(397, 200);
+}
+
+// Solid text has only letter and clear texels: scaled, its letters' edges mix with the black ground.
+TEST_F(TextTextureTest, ScaledTextShowsItsLettersEdgesBlendedWithTheGround)
+{
+    auto texture = MakeText(font_, SOLID);
+    for (double scale : {4.0, 0.5}) {
+        ResetLayers();
+        Sprite* sprite = Place(texture.get(), 320, 240, false);
+        sprite->SetScale(scale);
+        Image frame = DrawFrame();
+        const int w = static_cast<int>(sprite->GetWidth() * scale);
+        const int h = static_cast<int>(sprite->GetHeight() * scale);
+        const Box scaled = {320 - w / 2, 240 - h / 2, w, h};
+        EXPECT_TRUE(Any(frame, scaled, [](Rgb pixel) { return Mixes(pixel, GREEN, BLACK, 40); }))
+            << "no letter edge between green and black at scale " << scale;
     }
 }
 

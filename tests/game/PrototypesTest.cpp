@@ -43,6 +43,7 @@ struct Kind {
     int bulletSpeed;
     int angleOffset;
     char const* shotSound;  // null: a silent weapon
+    char const* bullet;     // null: bullets without a sprite
 };
 
 void PrintTo(Kind const& kind, std::ostream* out)
@@ -53,19 +54,19 @@ void PrintTo(Kind const& kind, std::ostream* out)
 const Kind KINDS[] = {
     {"hero", [](MainState& s) -> Creature* { return s.hero; }, 100.0f, 180, 10, false,
      {"pumko1.bmp", "pumko0.bmp", "pumko2.bmp", "pumko0.bmp"}, -1, "pumko0.bmp", "white_bloodsplash.bmp", "uff.wav",
-     5, 100, 0.3, 200, 0, "weapon_swing0.wav"},
+     5, 100, 0.3, 200, 0, "weapon_swing0.wav", "bullet0.bmp"},
     {"otus", [](MainState& s) { return s.otus; }, 50.0f, 200, 10, true,
      {"otus1.bmp", "otus2.bmp", "otus0.bmp", "otus3.bmp"}, 2, "otus0.bmp", "red_bloodsplash.bmp", "groan.wav",
-     1, 50, 1.0, 200, 0, nullptr},
+     1, 50, 1.0, 200, 0, nullptr, "fireball.bmp"},
     {"bat", [](MainState& s) { return s.bat; }, 120.0f, 180, 1, true,
      {"bat1.bmp", "bat2.bmp", "bat3.bmp"}, -1, "bat0.bmp", "red_bloodsplash.bmp", "ih.wav",
-     1, 32, 2.0, 200, 0, "wave.wav"},
+     1, 32, 2.0, 200, 0, "wave.wav", nullptr},
     {"snowman", [](MainState& s) { return s.snowman; }, 50.0f, 190, 10, true,
      {"snowman0.bmp", "snowman1.bmp", "snowman0.bmp", "snowman2.bmp"}, -1, "snowman0.bmp", "snow_blood.bmp",
-     "groan.wav", 1, 50, 1.0, 160, 0, "weapon_swing0.wav"},
+     "groan.wav", 1, 50, 1.0, 160, 0, "weapon_swing0.wav", "coalball.bmp"},
     {"ghost", [](MainState& s) { return s.ghost; }, 100.0f, 250, 16, true,
      {"ghost1.bmp", "ghost2.bmp", "ghost3.bmp"}, -1, "ghost0.bmp", "ghostblood.bmp", "groan.wav",
-     1, 30, 1.0, 160, 0, "wave.wav"},
+     1, 30, 1.0, 160, 0, "wave.wav", "ghostbeam.bmp"},
 };
 
 // A texture's pixels as OpenGL holds them.
@@ -222,8 +223,17 @@ TEST_P(PrototypesTest, FiresItsWeaponsBulletsWithItsSound)
     Creature* clone = Clone(kind.get(game_));
     std::vector<Bullet*>& bullets = game_.logicCore->GetBullets();
     size_t before = bullets.size();
+    size_t sprites = LayerSprites(LAYER_TITLE).size();
     clone->GetWeapon()->Attack();
     ASSERT_EQ(before + 1, bullets.size());
+    // A bullet shows its own copy of the template, on the layer current when it is fired.
+    std::vector<Sprite*> layer = LayerSprites(LAYER_TITLE);
+    if (kind.bullet == nullptr) {
+        EXPECT_EQ(sprites, layer.size()) << "a sprite for a bullet without a template";
+    } else {
+        ASSERT_EQ(sprites + 1, layer.size());
+        EXPECT_TRUE(ShowsFile(DrawnTexture(layer.back()), kind.bullet)) << "not " << kind.bullet;
+    }
     Bullet* bullet = bullets.back();
     EXPECT_EQ(kind.damage, bullet->GetDamage());
     EXPECT_EQ(clone, bullet->GetOwner());
@@ -330,6 +340,43 @@ TEST_F(SceneryPrototypesTest, ShowTheirOwnPictures)
         EXPECT_TRUE(ShowsFile(DrawnTexture(placeable->GetSprite()), scenery.file));
         EXPECT_EQ(vostrel::PaddedSide(picture.Width()), placeable->GetWidth());
         EXPECT_EQ(vostrel::PaddedSide(picture.Height()), placeable->GetHeight());
+    }
+}
+
+using SpritePrototypesTest = GameTest;
+
+// Nothing has picked an animation slot yet, and no game has run in this executable.
+TEST_F(SpritePrototypesTest, EverySpriteBuiltIsVisible)
+{
+    std::vector<Sprite*> layer = LayerSprites(LAYER_GAME);
+    for (size_t i = 0; i < layer.size(); ++i) {
+        EXPECT_TRUE(layer[i]->GetVisibility()) << "sprite " << i << " of the play layer";
+    }
+}
+
+// Out of sight, so that the copies the clones take start out of sight too; the
+// weapon places a copy when it fires.
+TEST_F(SpritePrototypesTest, TheOtussFlameAndTheBatsWaveWaitFarOffUnturned)
+{
+    // Where the play layer holds them: each after its creature's two animation
+    // sprites and blood-splat template, the bat's after the otus's five and the
+    // nine of the scenery.
+    struct Muzzle {
+        char const* name;
+        size_t onLayer;
+        double x;
+        double y;
+    } const muzzles[] = {
+        {"the otus's flame", 3, -123123.0, -1321312.0},
+        {"the bat's wave", 17, -12313223.0, -12312132.0},
+    };
+    std::vector<Sprite*> layer = LayerSprites(LAYER_GAME);
+    for (Muzzle const& muzzle : muzzles) {
+        SCOPED_TRACE(muzzle.name);
+        Sprite* sprite = layer.at(muzzle.onLayer);
+        EXPECT_EQ(muzzle.x, sprite->GetX());
+        EXPECT_EQ(muzzle.y, sprite->GetY());
+        EXPECT_EQ(0.0f, sprite->GetAngle());
     }
 }
 
