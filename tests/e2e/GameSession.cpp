@@ -62,6 +62,7 @@ constexpr int SESSION_PRIORITY = -10;
 
 char const MENU_LAYER[] = "Screen layer set to 2!";
 char const GAME_OVER[] = "Omgh... ur dead!";
+char const LEVEL_CHANGED[] = "Level :";
 char const EXIT_CHOSEN[] = "Quiting..\n";
 
 // build/<folder>/<Suite>.<Test>, made safe as a file name.
@@ -570,9 +571,17 @@ std::string GameSession::SavedGrab(std::string const& name)
 
 Evidence GameSession::HeroWalked(Image const& before)
 {
-    int const heading = HeroHeading(before).value();
-    return {"the hero striding",
-            [this, heading]() { return ShowsHeroStriding(window_->Grab(), heading); }};
+    // A level reached on the way gives him a new heading at random: from
+    // then on it is read again from each picture that shows him standing.
+    auto const heading = std::make_shared<int>(HeroHeading(before).value());
+    size_t const from = game_->Stdout().size();
+    return {"the hero striding", [this, heading, from]() {
+                Image const shot = window_->Grab();
+                if (game_->Stdout().find(LEVEL_CHANGED, from) != std::string::npos) {
+                    *heading = HeroHeading(shot).value_or(*heading);
+                }
+                return ShowsHeroStriding(shot, *heading);
+            }};
 }
 
 }  // namespace vostrel

@@ -153,7 +153,8 @@ private:
     // keys are held fails.
     ::testing::AssertionResult SettledPlay(Keys const& next, Image& picture,
                                            TurnReading::Look* look = nullptr);
-    // Shooting and walking keep the heading that the hero had before.
+    // Shooting and walking keep the heading that the hero had before, unless
+    // a level reached on the way gives him a new one.
     Evidence HeroShot(Image const& before);
     Evidence HeroWalked(Image const& before);
     // The window as it is now, kept as screenshots/<Suite>.<Test>-<name>.bmp;
